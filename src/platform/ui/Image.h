@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+
+namespace dm::ui {
+
+/// A picture, or with no sprite a plain rectangle. Its enabled flag shows and hides it, but not its children.
+class Image : public Widget {
+public:
+    /// The way in which the picture grows as `fill` rises.
+    enum class FillMode { Rightwards, Upwards, Clockwise };
+
+    explicit Image(Sprite sprite = {}, Color color = kWhite) : sprite(std::move(sprite)), color(color) {}
+
+    Sprite sprite;
+    Sprite greyedSprite; ///< shown instead inside a control that is not interactable
+    Color color;         ///< multiplies the picture
+    int cell = 0;        ///< of an atlas
+    float fill = 1;      ///< the share of the picture that is drawn
+    FillMode fillMode = FillMode::Rightwards;
+
+    /// Enables the image with that picture.
+    void Show(Sprite picture);
+    void Show() { SetEnabled(true); }
+    void Hide() { SetEnabled(false); }
+
+    /// The faded alpha, which multiplies that of `color`.
+    float Alpha() const;
+    /// Ends any fade.
+    void SetAlpha(float alpha) { FadeTo(alpha, 0); }
+    /// A fade in real time runs on while the game is paused.
+    void FadeTo(float alpha, float seconds, bool inRealTime = false);
+
+    void Draw(Painter& painter, const Surface& surface) override;
+
+private:
+    struct Fade {
+        float from = 1;
+        float to = 1;
+        double start = 0;
+        float seconds = 0;
+        bool inRealTime = false;
+    };
+
+    Fade fade;
+};
+
+} // namespace dm::ui
