@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace dm {
+
+class BowlerAnim;
+class BowlingController;
+class Collider;
+
+/// Moves the bowler over the ground: back to his mark, in to the crease, and after the ball when he fields
+/// off his own bowling. It sits on his root, which is tagged "RunUpTag".
+class BowlerRunUpScript : public Component {
+public:
+    /// Raised, outside the challenges, whenever he has gone back to a mark, so that the runners take the
+    /// other side.
+    static inline Event RoundTheWicket;
+
+    /// The wide zone in which he notices a ball coming back.
+    Ref<Collider> bowlerCollider;
+    /// The capsule on his body that takes the ball.
+    Ref<Collider> catchCollider;
+    bool appealling = false;
+
+    /// Puts him on the mark for his kind of bowling and side of the wicket, facing down the pitch.
+    void StartPosition();
+
+    void StartFastRunUp();
+    void StartLFastRunUp();
+    void StartLFastRunUpRound();
+    void StartSpinRunUp();
+    void StartLSpinRunUp();
+    void StartLSpinRunUpRound();
+
+    // Fielding off his own bowling.
+    void StartJustWatch();
+    void StopJustWatch();
+    void StumpsCover();
+    void StopStumping();
+    void Stand();
+
+private:
+    void Start() override;
+    void Enable() override;
+
+    Vec3 Mark() const;
+    Routine RunUp(Vec3 endPos, float maxSpeed);
+    Routine FastRunUp();
+    Routine RunUpAndWatch(Vec3 endPos, float maxSpeed);
+
+    void ResetFielding();
+    Routine JustWatch();
+
+    Ref<BowlingController> controller;
+    Ref<BowlerAnim> bowlerAnim;
+    Quat normRotation = kNoRotation;
+    /// Running speed, m/s. It carries over from one movement to the next.
+    float speed = 0;
+};
+
+} // namespace dm
