@@ -14,6 +14,9 @@ public:
         Tumbling, ///< a full rigid body, which can be knocked over
     };
 
+    /// Radians a second. Any faster, and a seam only flickers.
+    static constexpr float kMaxSpin = 40;
+
     explicit Body(Motion motion = Motion::Swept) : motion(motion) {}
 
     const Motion motion;
