@@ -3,6 +3,7 @@
 #include "platform/device/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/TouchRouter.h"
 
 #include <stdexcept>
 
@@ -59,6 +60,7 @@ void Engine::StepPhysics() {
 
 void Engine::UpdateFrame() {
     input.BeginTick(clock.realTime);
+    if (!input.touches.empty()) Service<ui::TouchRouter>().Route(input.touches);
     scene.FrameUpdate();
     Resume(Phase::Frame);
     scene.AnimationStep();

@@ -80,6 +80,11 @@ struct Place {
 
 enum class Align { Start, Middle, End };
 
+/// The share of the spare room that goes before what is aligned.
+constexpr float FractionOf(Align align) {
+    return float(align) / 2;
+}
+
 /// How an object arranges its active children.
 struct Flow {
     enum class Kind { Free, Row, Column, Grid };

@@ -1,0 +1,114 @@
+#include "platform/ui/Arrangement.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Shield.h"
+
+namespace dm::ui {
+namespace {
+
+struct CanvasList {
+    std::vector<Ref<Canvas>> canvases;
+};
+
+std::vector<Ref<Canvas>>& Canvases() {
+    return Engine::Current().Service<CanvasList>().canvases;
+}
+
+void Apply(const Flourish& flourish, Surface& surface) {
+    surface.box = surface.box.Zoomed(flourish.zoom);
+    surface.box.corner += flourish.shift * surface.scale;
+    surface.scale *= flourish.zoom;
+    surface.zoom *= flourish.zoom;
+    surface.rotation += flourish.rotation;
+    surface.tint.a *= flourish.alpha;
+}
+
+bool FillsScreen(const Box& box) {
+    constexpr float kRounding = 0.5f;
+    return box.Contains(Vec2{kRounding}) && box.Contains(ScreenSize() - kRounding);
+}
+
+} // namespace
+
+void Arrangement::Register(Canvas& canvas) {
+    std::erase_if(Canvases(), [](const Ref<Canvas>& other) { return !other; });
+    Canvases().emplace_back(canvas);
+}
+
+Arrangement Arrangement::AsDrawn(const Canvas& canvas) {
+    Arrangement arrangement;
+    arrangement.flourishes = true;
+    arrangement.AddCanvas(canvas);
+    return arrangement;
+}
+
+Arrangement Arrangement::OfScreen() {
+    std::vector<const Canvas*> live;
+    for (const Ref<Canvas>& canvas : Canvases())
+        if (canvas && canvas->IsLive()) live.push_back(canvas.Get());
+    std::stable_sort(live.begin(), live.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->paintOrder < b->paintOrder; });
+    Arrangement arrangement;
+    for (const Canvas* canvas : live) arrangement.AddCanvas(*canvas);
+    return arrangement;
+}
+
+void Arrangement::AddCanvas(const Canvas& canvas) {
+    Add(canvas.Object(), {.box = {Vec2{0}, ScreenSize()}});
+}
+
+void Arrangement::Add(SceneObject& object, Surface surface) {
+    Widget* touchTaker = nullptr;
+    Flow flow;
+    for (const auto& component : object.Components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (!widget) continue;
+        widget->Affect(surface);
+        if (flourishes && widget->motion) Apply(widget->CurrentFlourish(), surface);
+        if (widget->IsLive() && widget->TakesTouches()) touchTaker = widget;
+        if (const auto* frame = dynamic_cast<Frame*>(widget)) flow = frame->flow;
+    }
+    if (surface.tint.a <= 0 || surface.scale <= 0) return;
+    items.push_back({&object, surface, touchTaker});
+    AddChildren(object, surface, flow);
+}
+
+void Arrangement::AddChildren(const SceneObject& parent, const Surface& surface, const Flow& flow) {
+    std::vector<SceneObject*> children;
+    std::vector<Place> places;
+    for (SceneObject* child : parent.Children()) {
+        if (!child->IsActive() || child->IsDestroyed()) continue;
+        const Ref<Frame> frame = child->Get<Frame>();
+        children.push_back(child);
+        places.push_back(frame ? frame->CurrentPlace() : Place{});
+    }
+    const std::vector<Box> boxes = flow.Arrange(surface.box, places, surface.scale);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Surface inherited = surface;
+        inherited.box = boxes[i];
+        Add(*children[i], inherited);
+    }
+}
+
+const Arrangement::Item* Arrangement::TakerAt(Vec2 point) const {
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (item->touchTaker && item->surface.box.Contains(point)) return &*item;
+    return nullptr;
+}
+
+const Arrangement::Item* Arrangement::Backdrop() const {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const auto* shield = dynamic_cast<const Shield*>(item->touchTaker);
+        if (shield && shield->opaque && item->surface.tint.a >= 1 && FillsScreen(item->surface.box))
+            return &*item;
+    }
+    return nullptr;
+}
+
+Vec2 FlipVertically(Vec2 point) {
+    return {point.x, float(ScreenHeight()) - point.y};
+}
+
+} // namespace dm::ui
