@@ -53,12 +53,14 @@ public:
 private:
     void AnimationStep() override;
     float MeasureGroundSpeed(float seconds);
+    [[noreturn]] void RefuseParameter(std::string_view parameter) const;
 
     const StateMachine* machine = nullptr;
     std::vector<StatePlayer> layers;
     Handlers handlers;
     Vec3 lastPosition{0};
     float layerWeight = 0;
+    float shownLayerWeight = 0;
     bool mirrored = false;
 };
 

@@ -32,7 +32,7 @@ public:
 private:
     struct Reach {
         Ref<ReachTarget> target;
-        Vec3 worldPoint{0}; ///< Follows the target until the hand turns back.
+        Vec3 worldPoint{0}; ///< Follows the target until the hand is there.
         float time = 0;
     };
 

@@ -8,12 +8,13 @@
 namespace dm {
 
 /// Indices into the paired members of a Pose.
-inline constexpr std::size_t kLeft = 0;
-inline constexpr std::size_t kRight = 1;
+inline constexpr std::size_t kLeftSide = 0;
+inline constexpr std::size_t kRightSide = 1;
+inline constexpr std::array kSides{kLeftSide, kRightSide};
 
 /// -1 for the left side and 1 for the right: the sign of x on that side of a figure.
 constexpr float SideSign(std::size_t side) {
-    return side == kLeft ? -1.0f : 1.0f;
+    return side == kLeftSide ? -1.0f : 1.0f;
 }
 
 struct FootPose {

@@ -46,6 +46,7 @@ public:
 
 private:
     void AnimationStep() override;
+    void Show(float newAmount);
     void FireEvents(float seconds);
 
     float amount = 0;

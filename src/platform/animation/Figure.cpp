@@ -1,0 +1,35 @@
+#include "platform/animation/Figure.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/PoseAdjuster.h"
+#include "platform/scene/SceneObject.h"
+
+namespace dm {
+
+void Figure::Attach(SceneObject& child, Bone bone, Vec3 offset) {
+    child.SetLocalPosition(BindPosition(bone) + offset);
+    attachments.push_back({child, bone, offset});
+}
+
+Skeleton Figure::SolveNow() const {
+    Pose pose = animator ? animator->CurrentPose() : stillPose;
+    for (const Ref<PoseAdjuster>& adjuster : adjusters)
+        if (adjuster && adjuster->IsLive()) adjuster->Adjust(pose);
+    return Solve(pose);
+}
+
+void Figure::BeforeDraw() {
+    const Skeleton skeleton = SolveNow();
+    for (std::size_t index = 0; index < kBoneCount; ++index) {
+        const auto& [position, rotation] = skeleton.joints[index];
+        (*bones)[index] =
+            ComposeMatrix(position - rotation * BindPosition(static_cast<Bone>(index)), rotation);
+    }
+    for (const auto& [object, bone, offset] : attachments) {
+        if (!object) continue;
+        const Joint& joint = skeleton[bone];
+        object->SetLocalPosition(joint.position + joint.rotation * offset).SetLocalRotation(joint.rotation);
+    }
+}
+
+} // namespace dm
