@@ -46,8 +46,6 @@ private:
 
     Vec3 Mark() const;
     Routine RunUp(Vec3 endPos, float maxSpeed);
-    Routine FastRunUp();
-    Routine RunUpAndWatch(Vec3 endPos, float maxSpeed);
 
     void ResetFielding();
     Routine JustWatch();

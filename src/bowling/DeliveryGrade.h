@@ -15,7 +15,7 @@ DeliveryVariation VariationOf(float curve, BowlerType type);
 struct SpeedBands {
     /// The tops of the two bands that are too slow to trouble a batsman.
     float verySlow, slow;
-    /// For a pace bowler this band moves with the speed of the pitch.
+    /// For a pace bowler it has no top, and starts higher on a faster pitch.
     Span quality;
     /// A medium pacer's deliberate change of pace.
     Span slowerBall{};

@@ -25,7 +25,7 @@ private:
     void WeighTeams();
     void ApplyBackyardBalls();
     Routine SetField(bool newStriker);
-    bool BatsmanNotices(int plan) const;
+    bool BatsmanNoticesField() const;
     int NonPredictability() const;
     void SetBatsmansEye(Placement placement, const SpeedGrade& speed);
 

@@ -12,6 +12,7 @@ public:
     TargetAreas AreasFor(float bend) const override;
 
 private:
+    void BeginInnings() override;
     OverPlan ChooseOver() override;
     void PrepareBall() override;
 };

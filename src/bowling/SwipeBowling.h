@@ -35,6 +35,7 @@ struct SwipeTuning {
     /// Added to the speed of a short ball, m/s.
     float shortPaceBoost, shortSpinBoost;
     float shortSpinBounce;
+    bool shortSpinIsBad;
 };
 
 /// The player's bowling, in a match or at the bottles: it turns a measured swipe into a graded delivery and
@@ -73,14 +74,14 @@ protected:
     float teamLevel = 0;
     /// Bounciness of the pitch for a pace bowler's short ball.
     float bouncerAmount = 0.9F;
-    bool spinnersShortBallIsBad = false;
 
 private:
+    void BeforeDraw() override;
+
     /// The ball is graded and about to leave.
     virtual void Graded(Placement /*placement*/, const SpeedGrade& /*speed*/) {}
 
     const SwipeTuning::Kind& Kind() const;
-    void PlaceReleaseIndicator();
     void SetPowerBar();
     Routine ReadyToBowl();
     bool CanReachTarget() const;
