@@ -33,8 +33,8 @@ public:
     void SaveMG();
     /// Saves the cup that is being played, then the career.
     void SaveCup();
-    /// As `SaveCup` at the innings break, but so that the cup resumes with the innings to come. The running
-    /// match is left as it is.
+    /// As `SaveCup` at the innings break, but so that the cup resumes with the innings to come. It resets
+    /// the resume counters and otherwise leaves the running match as it is.
     void SaveCupAtInningsBreak();
     void SaveWC() { SaveCup(CupMode::WorldTrophy); }
     void SaveT8() { SaveCup(CupMode::TopEight); }
@@ -85,9 +85,9 @@ private:
     friend class CloudSaves;
 
     void SaveCup(CupMode mode);
-    SaveData Capture(SaveFile file);
-    bool Write(SaveFile file, const Bytes& bytes);
-    std::optional<SaveData> Read(SaveFile file);
+    void WriteCup(CupMode mode, const SaveData& record);
+    bool Write(SaveFile file, const Bytes& bytes) const;
+    std::optional<SaveData> Read(SaveFile file) const;
     /// Puts the file's members back into the managers; false if there is no readable file.
     bool Restore(SaveFile file);
 
