@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace dm {
+
+/// Walks a new batsman's figure, its child "CutSceneBatsmin", in from the boundary until it is hidden again.
+class CutSceneBatMoveScript : public Component {
+public:
+    Vec3 startPos{20.5f, 0, 54.4f};
+    Vec3 targetEnd{0.1f, 0, 0.2f};
+    float maxSpeed = 1.3f; ///< Metres a second.
+
+    void StartWalk();
+
+private:
+    Routine Walk();
+};
+
+} // namespace dm

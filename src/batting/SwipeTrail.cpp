@@ -1,0 +1,29 @@
+#include "batting/SwipeTrail.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/Trail.h"
+#include "platform/scene/Camera.h"
+
+namespace dm {
+namespace {
+
+constexpr float kDepthMetres = 5;
+
+} // namespace
+
+void SwipeTrail::Start() {
+    camera = FindByTag<Camera>("MainCamera");
+}
+
+void SwipeTrail::FrameUpdate() {
+    const Pointer pointer = PrimaryPointer();
+    if (!pointer.held || pointer.onWidget) {
+        return;
+    }
+    Object().SetPosition(camera->ScreenToWorld({pointer.position, kDepthMetres}));
+    if (pointer.pressed) {
+        Object().Get<Trail>()->Clear();
+    }
+}
+
+} // namespace dm

@@ -1,0 +1,57 @@
+#include "batting/Willow.h"
+
+#include "batting/FollowCamera.h"
+#include "batting/HitBallLaunch.h"
+#include "match/EventManager.h"
+#include "platform/physics/Physics.h"
+
+namespace dm {
+namespace {
+
+constexpr float kDeadenedDrag = 0.2f;
+constexpr float kDeadenedAngularDrag = 0.35f;
+constexpr HitSound kBlockSound{{0.75f, 1}, {0.7f, 0.7f}, HitSound::Crowd::SoftClap};
+constexpr HitSound kEdgeSound{{0.9f, 1.1f}, {0.3f, 0.3f}, HitSound::Crowd::Groan};
+
+} // namespace
+
+void DeadenDelivery(Collider& ball) {
+    EventManager::Instance().pitchAffect = false;
+    SetGravity(kEarthGravity);
+    if (const Ref<Body> body = ball.AttachedBody()) {
+        body->drag = kDeadenedDrag;
+        body->angularDrag = kDeadenedAngularDrag;
+    }
+}
+
+void Willow::Start() {
+    camera = FindByTag<FollowCamera>("MainCamera");
+    source = Object().Get<SoundSource>();
+}
+
+void Willow::ColliderOn() {
+    batcollider->SetEnabled(true);
+}
+
+void Willow::ColliderOFF() {
+    batcollider->SetEnabled(false);
+}
+
+void Willow::ContactStart(const Contact& contact) {
+    EventManager& referee = EventManager::Instance();
+    if (referee.shotMadeDisBall) {
+        return;
+    }
+    referee.batHit = true;
+    DeadenDelivery(contact.other);
+    camera->ballTarget = contact.other.Object();
+    connection.Raise();
+    ColliderOFF();
+    (referee.block ? kBlockSound : kEdgeSound).Play(*source, hitEdge);
+    if (referee.block) {
+        referee.blocked = true;
+    }
+    camera->StartBatContact();
+}
+
+} // namespace dm

@@ -1,0 +1,25 @@
+#include "bowling/AiBatShots.h"
+
+namespace dm {
+namespace {
+
+// The object is the top of the handle.
+constexpr float kAboveTheMiddleMetres = 0.506f;
+constexpr float kBatLengthMetres = 0.86f;
+
+} // namespace
+
+void AiBatShots::SetAiBatShotState(AIBATSTATE state) {
+    State = state;
+    Object().SetLocalPosition(restPosition);
+}
+
+void AiBatShots::PhysicsStep() {
+    if (State == AIBATSTATE::BLOCK) {
+        const Vec3 target = swingTarget->Position();
+        Object().SetPosition(
+            {target.x, std::max(target.y + kAboveTheMiddleMetres, kBatLengthMetres), target.z});
+    }
+}
+
+} // namespace dm
