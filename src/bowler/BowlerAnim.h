@@ -1,17 +1,15 @@
 #pragma once
 
+#include "fielding/BallHandler.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/scene/Component.h"
 
 namespace dm {
 
-class Animator;
 class BowlerRunUpScript;
-class Collider;
 
 /// The bowler's body: his animation states, the ball in his hand, his appeals and celebrations. It sits on a
 /// child of his root, tagged "BowlerAnimTag".
-class BowlerAnim : public Component {
+class BowlerAnim : public BallHandler {
 public:
     enum class BOWLERSTATE {
         STAND = 0,
@@ -42,6 +40,10 @@ public:
     };
     enum class BOWLERLEGSSTATE { STAND = 0, AIM = 12, STEP = 21 };
 
+    static inline Event EnableThrowEnders;
+
+    BowlerAnim();
+
     /// The zone round his body in which he takes or dodges the ball.
     Ref<Collider> bowlerCloseCollider;
     Ref<SceneObject> bowlerBallinHand;
@@ -52,6 +54,8 @@ public:
     bool bowlerHasBall = true;
     /// He is celebrating an LBW, which no return throw may interrupt.
     bool cheering = false;
+    /// He has fielded the ball in this delivery.
+    bool iHaveTheBallToThrow = false;
 
     BOWLERSTATE BowlerState() const { return state; }
     void SetBowlerState(BOWLERSTATE value);
@@ -74,8 +78,11 @@ public:
     void ReleaseDelivery();
     /// Lets him field: switches on his close zone and his root's wide one.
     void CollidersOn();
-    /// Narrows his close zone while he waits at the stumps.
-    void StumpsColliderSize();
+
+    void SetFielderState(FIELDERSTATE value) override;
+    void SetFielderLegsState(FIELDERSTATELEGS value) override;
+    Collider& Capsule() const override { return *bowlerCloseCollider; }
+    void Collect(Body& ball) override;
 
 private:
     void Wake() override;
@@ -87,9 +94,20 @@ private:
     Routine Appeal();
     void Celebrations();
 
+    // Fielding off his own bowling.
+    void ZoneEnter(Collider& other) override;
+    SceneObject& HeldBall() const override { return *bowlerBallinHand; }
+    Routine ThrowNow(Vec3 velocity) override;
+    Routine KeepBall() override;
     void ResetFielding();
+    void MeetInDive(Body& ball);
+    Routine PickUpAndReturn(float killTime, float holdTime);
+    Routine PickUpOffPads(Vec3 place);
+    void ReturnOrRelax(bool throwIt);
+    Routine CaughtAndBowled(float killTime);
+    Routine MissedNowRun();
+    Routine AttemptRunOut(Ref<SceneObject> ball);
 
-    Ref<Animator> animator;
     Ref<SoundSource> source;
     Ref<BowlerRunUpScript> parentMovement;
     BOWLERSTATE state = BOWLERSTATE::STAND;

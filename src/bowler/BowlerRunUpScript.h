@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "fielding/FieldRunner.h"
 
 namespace dm {
 
@@ -11,7 +10,7 @@ class Collider;
 
 /// Moves the bowler over the ground: back to his mark, in to the crease, and after the ball when he fields
 /// off his own bowling. It sits on his root, which is tagged "RunUpTag".
-class BowlerRunUpScript : public Component {
+class BowlerRunUpScript : public FieldRunner {
 public:
     /// Raised, outside the challenges, whenever he has gone back to a mark, so that the runners take the
     /// other side.
@@ -34,10 +33,15 @@ public:
     void StartLSpinRunUpRound();
 
     // Fielding off his own bowling.
+    /// Goes after `ball`.
+    void StartChaseBall();
+    /// The ball has beaten his dive.
+    void AbandonDive();
+    void StartReturnRotate() override;
     void StartJustWatch();
     void StopJustWatch();
     void StumpsCover();
-    void StopStumping();
+    void StopStumping() override;
     void Stand();
 
 private:
@@ -47,14 +51,23 @@ private:
     Vec3 Mark() const;
     Routine RunUp(Vec3 endPos, float maxSpeed);
 
+    void ZoneEnter(Collider& other) override;
     void ResetFielding();
+    Routine ChaseBall();
+    /// Returns false when the chase has ended in a dive.
+    bool ChaseStep(Vec3 lastFwd);
+    void EndChase();
+    Routine CheckForDive();
+    /// Dives if the ball is within the window, and says whether he did.
+    bool StartSideDive(const DiveWindow& window, const BallSighting& sighting, Vec3 predictedPos);
+    Routine SideDive(float sideways);
     Routine JustWatch();
+    Routine ReturnRotate();
+    Routine StumpsCoverPos();
 
     Ref<BowlingController> controller;
     Ref<BowlerAnim> bowlerAnim;
     Quat normRotation = kNoRotation;
-    /// Running speed, m/s. It carries over from one movement to the next.
-    float speed = 0;
 };
 
 } // namespace dm

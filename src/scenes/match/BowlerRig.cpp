@@ -13,6 +13,7 @@
 #include "platform/render/Marker.h"
 #include "platform/ui/Button.h"
 #include "scenes/Player.h"
+#include "scenes/match/FieldRig.h"
 #include "scenes/match/MatchStage.h"
 #include "scenes/match/MatchWidgets.h"
 
@@ -93,6 +94,8 @@ Ref<PlayerLooks> BuildBowler(MatchStage& stage) {
     const Player player =
         BuildPlayer(object, {.gear = art::Gear::Fielder, .kit = stage.fieldKit, .reaches = true});
     BowlerAnim& body = AddBody(object, player);
+    EquipToField(body, stage);
+    EquipToBreakStumps(body, 10, "StumpIntTag");
     runUp.catchCollider = body.bowlerCloseCollider;
     stage.bowlerRoot = root;
     return player.looks;

@@ -1,0 +1,113 @@
+#include "fielding/FielderBody.h"
+
+#include "fielding/PlacedFielder.h"
+#include "match/EventManager.h"
+#include "match/UmpireScript.h"
+#include "platform/Platform.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+
+namespace dm {
+namespace {
+
+using State = BallHandler::FIELDERSTATE;
+
+constexpr float kCapsuleRadius = 0.95f;
+constexpr float kCapsuleCentreHeight = 0.95f;
+
+State TakeState(Take take, BallHistory history) {
+    if (take == Take::Low) return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
+    if (history == BallHistory::Grounded) return State::MIDCOLLECT;
+    if (take == Take::Chest || history == BallHistory::Dead) return State::CHESTCATCH;
+    return take == Take::Jump ? State::JUMP : State::CATCH;
+}
+
+} // namespace
+
+void FielderBody::Enable() {
+    Listen(EventManager::WicketFallen, &FielderBody::StartCeleb);
+    Listen(EventManager::NextDelivery, &FielderBody::ResetFielder);
+    Listen(UmpireScript::OutLBW, &FielderBody::ResetFielder);
+}
+
+void FielderBody::Start() {
+    ResetHandling();
+    parentMovement = Object().Parent()->Get<PlacedFielder>();
+    fielderBallinHand->SetActive(false);
+    Schedule(SetFieldStance());
+}
+
+void FielderBody::SetFielderState(FIELDERSTATE newState) {
+    state = newState;
+    AnimComp->SetInt("FieldState", newState);
+}
+
+void FielderBody::SetFielderLegsState(FIELDERSTATELEGS newState) {
+    AnimComp->SetInt("FieldStateLegs", newState);
+}
+
+void FielderBody::ResetFielder() {
+    ResetHandling();
+    fielderCollider->radius = kCapsuleRadius;
+    fielderCollider->center = {0, kCapsuleCentreHeight, reach};
+    fielderBallinHand->SetActive(false);
+    TakeReadyStance();
+    SetFielderLegsState(FIELDERSTATELEGS::STAND);
+    EventManager::Instance().fielderAllocated = false;
+}
+
+void FielderBody::TakeReadyStance() {
+    SetFielderState(parentMovement->IsCatchingPosition() ? State::AGGSTANCE : State::FIELDSTAND);
+}
+
+Routine FielderBody::SetFieldStance() {
+    co_await Seconds{2};
+    TakeReadyStance();
+}
+
+Routine FielderBody::Gather(Take take, BallHistory history, float ballSpeed) {
+    const float killTime = GatherTime(ballSpeed, 0.04f, 0.4f);
+    SetFielderState(TakeState(take, history));
+    if (history == BallHistory::Catchable) {
+        co_await Catch(take == Take::High ? killTime : kAtOnce);
+        co_return;
+    }
+    const bool awkward = history == BallHistory::Grounded && (take == Take::High || take == Take::Jump);
+    co_await PickUpAndReturn(take == Take::Jump ? kAtOnce : killTime, awkward ? kLongHoldTime : kHoldTime);
+}
+
+Routine FielderBody::PickUpAndReturn(float killTime, float holdTime) {
+    co_await PickUp(killTime, holdTime);
+    if (EventManager::Instance().wicketDown) {
+        co_await FieldStanceNoRun();
+    } else {
+        Root().StartReturnRotate();
+    }
+}
+
+Routine FielderBody::FieldStanceNoRun() {
+    co_await Seconds{1};
+    StandEasy();
+    co_await Seconds{0.3};
+    fielderBallinHand->SetActive(false);
+    EventManager::Instance().ballInPlay = false;
+}
+
+void FielderBody::ThrowToEnd(Vec3 velocity) {
+    LetGo(velocity);
+    EventManager::Instance().CrowdThrow();
+    ballThrown.Raise();
+}
+
+void FielderBody::StartCeleb() {
+    if (!madeCatch) Schedule(Cheer(CosmeticInt(0, 2) == 0 ? State::CELEB : State::CELEBB, 2));
+}
+
+Routine FielderBody::Cheer(FIELDERSTATE celebration, float seconds) {
+    SetFielderState(celebration);
+    co_await Seconds{seconds};
+    SetFielderState(State::STAND);
+    SetFielderLegsState(FIELDERSTATELEGS::STAND);
+}
+
+} // namespace dm
