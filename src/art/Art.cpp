@@ -1,5 +1,6 @@
 #include "art/Art.h"
 
+#include "art/sound/Sounds.h"
 #include <utility>
 
 namespace dm::art {
@@ -7,6 +8,9 @@ namespace dm::art {
 void RegisterArt() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    RegisterCrowdSounds();
+    RegisterImpactSounds();
+    RegisterInterfaceSounds();
 }
 
 } // namespace dm::art
