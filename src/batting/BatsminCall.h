@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Texture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace dm {
@@ -13,15 +13,15 @@ class Image;
 class BatsminCall : public Component {
 public:
     Ref<ui::Image> callImg;
-    Texture yes;
-    Texture no;
+    Sprite yes;
+    Sprite no;
 
     void StartYes();
     void StartNo();
 
 private:
     void Start() override;
-    Routine Show(Texture call);
+    Routine Show(Sprite call);
 };
 
 } // namespace dm

@@ -61,7 +61,7 @@ public:
 private:
     void Enable() override;
     void Start() override;
-    void LateUpdate() override;
+    void BeforeDraw() override;
 
     void ResetRunState();
     void TakeLanes();
@@ -71,12 +71,15 @@ private:
     void StartRunAgain();
     void ScheduleRun(Segment segment);
     void TurnRound();
+    void Halt();
     Routine Run();
     Routine CancelRun();
     Routine Finish();
     /// Moves both runners one step. Returns the non-striker's distance from his end before it.
     float Advance(bool towardsStrikersEnd);
     void CountRun();
+    /// Ends a run that does not count: one turned back, or one on which a wicket fell.
+    void SettleInTheirGround();
     void CloseRunOption();
     void Stop();
     void EndPlay();

@@ -6,7 +6,7 @@
 namespace dm::backyard {
 
 /// The pictures that announce a rule beside the result pop-up.
-enum class Picture { Blank, Minus1, Minus2, Minus4, Minus6, Plus1, Plus2, OneMore, TwoLess, ThreeLess };
+enum class Picture { Blank, Minus1, Minus2, Minus4, Plus1, Plus2, OneMore, TwoLess, ThreeLess };
 
 struct Effect {
     int runs = 0;

@@ -10,6 +10,7 @@ public:
     BallMG();
 
 private:
+    void ContactStart(const Contact& contact) override;
     void ContactDuring(const Contact& contact) override;
 };
 

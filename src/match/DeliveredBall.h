@@ -18,6 +18,7 @@ protected:
 
     DeliveredBall(Traits traits, Caps caps) : MatchBall(traits), caps(caps), maxVelocity(caps.atRelease) {}
 
+    void Wake() override;
     void Start() override;
     void FrameUpdate() override;
     void PhysicsStep() override;
@@ -25,6 +26,7 @@ protected:
     void ContactDuring(const Contact& contact) override;
 
     bool TouchedBatOrPads() const;
+    void SlowAfterBounce() { maxVelocity = caps.afterBounce; }
 
 private:
     const Caps caps;

@@ -21,6 +21,7 @@ class Teams;
 class TouchInput;
 class UIScript;
 class UmpireAnimScript;
+struct ChallengeLevel;
 struct CrowdCue;
 
 namespace ui {
@@ -233,9 +234,10 @@ private:
     bool BallIsBeingPlayed() const;
     Routine BetweenDeliveryTime();
     bool CelebrateMilestone();
+    static void ReportMilestone(bool hundred);
     Routine SendBatsmanOff();
     Routine RunOption();
-    bool IsChase() const;
+    static bool IsChase();
     bool EndIfTargetPassed();
     void ResetPlay();
     void ResetDismissal();
@@ -250,6 +252,7 @@ private:
     void CreditWicket(scoring::Delivery& delivery);
     void CountChallengeTargets(const scoring::Delivery& delivery);
     void AwardPoints(const scoring::Delivery& delivery);
+    void ShowPoints();
     void ChangeAggression(scoring::AggressionChange change);
     void ApplyBackyardRule(const backyard::Effect& effect);
     void Announce(const scoring::Delivery& delivery);
@@ -257,11 +260,11 @@ private:
 
     // The crowd.
     void Play(const CrowdCue& cue);
-    Routine PlayAfter(float seconds, const CrowdCue& cue);
+    Routine PlayAfter(float seconds, CrowdCue cue);
     void CheerRuns(const scoring::Delivery& delivery);
 
     // Results.
-    rewards::Terms MatchTerms() const;
+    static rewards::Terms MatchTerms();
     void StartInningsBreak();
     void BookBowling(bool ranked);
     void BookBatting();
@@ -269,8 +272,9 @@ private:
     void AddRank(int points);
     void BookResult(rewards::Result result);
     void PayForResult(rewards::Result result);
-    void JudgeChallenge();
-    void PayForChallenge(const rewards::ChallengePrize& prize);
+    rewards::ChallengePrize JudgeChallenge(const ChallengeLevel& level) const;
+    void PayForChallenge(const ChallengeLevel& level, const rewards::ChallengePrize& prize);
+    void ShowResult();
 
     std::vector<BallRecord> ballByBall;
     bool deliveryOpen = false;  ///< A ball has been released since the last reset.

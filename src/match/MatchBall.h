@@ -32,12 +32,15 @@ protected:
         float contactRestRadius = 0;
         /// Once the fielders are in charge, it calls them below this speed.
         float alertSpeed = 0;
+        /// The same while they are not; negative for never.
+        float looseAlertSpeed = -1;
         /// How many of the nearest fielders are asked when the batsmen run.
-        int castCheckFielders = 0;
+        std::size_t castCheckFielders = 0;
     };
 
     explicit MatchBall(Traits traits) : traits(traits) {}
 
+    void Wake() override;
     void Enable() override;
     void Start() override;
     void Disable() override;
@@ -62,13 +65,15 @@ protected:
 private:
     void StartCastCheck();
     Routine CastCheck();
-    void SendNearestFielder();
+    /// It lies still and nobody is coming: ends the play, or sends the nearest outfielder.
+    void LieUnattended();
+    void LeaveToTheWicket();
 
     Ref<ShadowPos> shadowPos;
     Ref<BallTrackerScript> ballTracker;
-    float fieldSize = 0;
+    float fieldSize = 1;
     float ballToBoundry = 0; ///< The squared distance from the middle over 100, like `fieldSize`.
-    float pastVelocity = 0;
+    float velDiff = 0;
 };
 
 } // namespace dm

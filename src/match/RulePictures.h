@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/BackyardRules.h"
-#include "platform/render/Texture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace dm {
@@ -15,15 +15,15 @@ class RulePictures : public Component {
 public:
     Ref<ui::Image> ruleAImg;
     Ref<ui::Image> rulesBImg;
-    Texture minus1UI, minus2UI, minus4UI, minus6UI;
-    Texture plus1UI, plus2UI;
-    Texture oneMoreDUI, twoLessDUI, treeLessDUI;
-    Texture blank;
+    Sprite minus1UI, minus2UI, minus4UI, minus6UI;
+    Sprite plus1UI, plus2UI;
+    Sprite oneMoreDUI, twoLessDUI, treeLessDUI;
+    Sprite blank;
 
     void Show(backyard::Picture first, backyard::Picture second = backyard::Picture::Blank);
 
 private:
-    const Texture& SpriteOf(backyard::Picture picture) const;
+    const Sprite& SpriteOf(backyard::Picture picture) const;
 };
 
 } // namespace dm

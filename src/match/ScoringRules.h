@@ -5,6 +5,9 @@
 /// What a finished delivery is worth, as plain functions of what happened.
 namespace dm::scoring {
 
+constexpr int kFifty = 50;
+constexpr int kHundred = 100;
+
 /// A delivery as the referee found it once the ball was dead. A dismissal hides the stroke and the boundary.
 struct Delivery {
     Stroke stroke = Stroke::None;

@@ -19,7 +19,7 @@ protected:
     void Start() override;
     void Break(const SoundClip& clip, float volumeScale);
     /// Gives the batsman out at this end if he is short of his ground. Returns whether it did.
-    bool checkRunOut(bool atStrikersEnd);
+    static bool checkRunOut(bool atStrikersEnd);
     Routine WicketReset();
 
     Ref<SoundSource> source;

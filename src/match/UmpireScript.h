@@ -36,7 +36,7 @@ private:
 
     Routine LBW();
     Routine Decide();
-    void GiveOut();
+    static void GiveOut();
     void AskToRun(Vec3 targetEnd);
     Routine RunAside(Vec3 targetEnd);
     void TurnTo(Vec3 direction);
