@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "art/Art.h"
+#include "scenes/match/MatchScenes.h"
 
 namespace dm::scenes {
 
@@ -9,7 +10,7 @@ std::vector<SceneDefinition> All() {
     return {
         {"Menu", {}},
 
-        {"Cricket", {}},     {"CricketBowling", {}}, {"MiniGameBowling", {}},
+        {"Cricket", [] { BuildMatchScene(MatchKind::Batting); }},     {"CricketBowling", [] { BuildMatchScene(MatchKind::Bowling); }}, {"MiniGameBowling", [] { BuildMatchScene(MatchKind::Bottles); }},
 
         {"BetweenMenu", {}},
 
