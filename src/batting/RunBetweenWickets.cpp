@@ -304,9 +304,9 @@ void RunBetweenWickets::Animate(RunnerState state) {
 }
 
 void RunBetweenWickets::AnimateComputerBatsman(RunnerState state) {
-    using enum AiBatsminAnimationScript::AIBATSTATE;
+    using enum AiBatsminAnimationScript::SBATSMINSTATE;
     AiBatsminAnimationScript& batsman = *sBatsminAnimations;
-    batsman.aim->SetEnabled(false);
+    batsman.aimIK->SetEnabled(false);
     switch (state) {
     case RunnerState::RUN: return batsman.Run();
     case RunnerState::REACH: return batsman.SetAiBatState(REACH);

@@ -33,7 +33,7 @@ constexpr float kSlogShare = 0.33F;
 
 /// The watchdog leaves the scoring alone for this long, and then until the ball has been idle for a while.
 constexpr float kWatchdogSeconds = 7;
-constexpr float kIdleSeconds = 3;
+constexpr float kIdleSeconds = 5;
 constexpr float kIdleSpeed = 0.25F;
 
 } // namespace

@@ -35,8 +35,6 @@ void StruckBall::ContactDuring(const Contact& /*contact*/) {
     } else if (WantsFielders()) {
         AlertFielders();
     }
-    // A throw that stops short of the pitch is over as well.
-    if (referee->returnBall && ballVelocity <= traits.stopThreshold) referee->throwReturn = false;
     EndFinishedThrow();
 }
 

@@ -29,7 +29,7 @@ constexpr float kGroundLevel = -0.015F;
 constexpr float kOuterWallRadius = 86;
 constexpr float kStumpsZ = 10;
 /// The pitch starts before the bowling controllers, which read its pace.
-constexpr int kPitchStartOrder = -40;
+constexpr int kPitchStartOrder = -4;
 
 SceneObject& CreateZone(const char* name, Vec3 centre, Vec3 size, LayerMask reports) {
     SceneObject& zone = CreateObject(name).SetPosition(centre);
@@ -117,7 +117,7 @@ SceneObject& CreateSideWide(const char* name, Vec3 position, float width) {
 
 void BuildWideZones(MatchStage& stage) {
     stage.legWide = CreateSideWide("LegWide", {-1.71F, 0, -7.52F}, 2);
-    stage.offWide = CreateSideWide("OffWide", {2.12F, 0, -7.52F}, 1.7F);
+    stage.offWide = CreateSideWide("OffWide", {2.34F, 0, -7.89F}, 1.7F);
     CreateZone("HighWide", {0, 6.05F, -9.1F}, {12, 8, 0.1F}, layers::kDelivered).Add<WideHighScript>();
     CreateZone("NoWides", {0, 0.95F, -9.3F}, {1.1F, 1.9F, 0.1F}, layers::kDelivered).Add<NoWidesScript>();
 }

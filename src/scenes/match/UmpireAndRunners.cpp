@@ -25,7 +25,7 @@ void AddDuckZone(SceneObject& body) {
 
 /// The camera turns to look for a ball behind the striker when the non-striker calls him through.
 void LookBack() {
-    if (const Ref<PitchBackCover> zone = FindByTag<PitchBackCover>("BackZoneTag")) zone->LookBackCam();
+    FindByName("PitchBack")->Get<PitchBackCover>()->LookBackCam();
 }
 
 void BuildNonStriker(MatchStage& stage) {
