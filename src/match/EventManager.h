@@ -31,7 +31,7 @@ namespace backyard {
 struct Effect;
 }
 namespace rewards {
-enum class Result;
+enum class Outcome;
 struct ChallengePrize;
 struct Terms;
 } // namespace rewards
@@ -270,8 +270,8 @@ private:
     void BookBatting();
     void BookBattingMilestone(int score);
     void AddRank(int points);
-    void BookResult(rewards::Result result);
-    void PayForResult(rewards::Result result);
+    void BookResult(rewards::Outcome result);
+    void PayForResult(rewards::Outcome result);
     rewards::ChallengePrize JudgeChallenge(const ChallengeLevel& level) const;
     void PayForChallenge(const ChallengeLevel& level, const rewards::ChallengePrize& prize);
     void ShowResult();

@@ -16,7 +16,7 @@
 
 namespace dm {
 
-using rewards::Result;
+using rewards::Outcome;
 
 namespace {
 
@@ -39,20 +39,20 @@ struct Verdict {
     const char* inChallenge;
 };
 
-Verdict VerdictOf(Result result) {
-    if (result == Result::Tie) return {&GameManager::Draws, 1, " DREW", " Drew"};
-    return result == Result::Win ? Verdict{&GameManager::wins, 3, " WIN", " Win"}
-                                 : Verdict{&GameManager::loses, 0, " LOST", " Lost"};
+Verdict VerdictOf(Outcome result) {
+    if (result == Outcome::Tie) return {&GameManager::Draws, 1, " DREW", " Drew"};
+    return result == Outcome::Win ? Verdict{&GameManager::wins, 3, " WIN", " Win"}
+                                  : Verdict{&GameManager::loses, 0, " LOST", " Lost"};
 }
 
-void DeclareResult(Result result) {
+void DeclareResult(Outcome result) {
     GameManager& game = GameManager::Instance();
     const Verdict verdict = VerdictOf(result);
     game.winLose = game.miniGame ? verdict.inChallenge : verdict.inMatch;
-    if (result != Result::Tie) game.levelFailed = result == Result::Loss;
+    if (result != Outcome::Tie) game.levelFailed = result == Outcome::Loss;
 }
 
-Result ChaseResult() {
+Outcome ChaseResult() {
     const GameManager& game = GameManager::Instance();
     return rewards::ResultOf(game.currentTotal, game.targetTotal, game.playerIsBowling);
 }
@@ -133,7 +133,8 @@ void EventManager::BookBowling(bool ranked) {
     for (std::size_t bowler = 0; bowler < bowlerWicks.size(); ++bowler) {
         const int wickets = bowlerWicks[bowler];
         const int runs = bowlerRuns[bowler];
-        if (wickets > game.BestBowlerWickets || (wickets == game.BestBowlerWickets && runs < game.BestBowlerRuns)) {
+        if (wickets > game.BestBowlerWickets ||
+            (wickets == game.BestBowlerWickets && runs < game.BestBowlerRuns)) {
             game.BestBowlerWickets = wickets;
             game.BestBowlerRuns = runs;
             game.BowlerNameText = battingTeam->Bowlers.at(bowler).name;
@@ -166,7 +167,8 @@ void EventManager::BookBattingMilestone(int score) {
     GameManager& game = GameManager::Instance();
     const bool hundred = score >= scoring::kHundred;
     if (!game.miniGame) ++(hundred ? game.Hundreds : game.fifties);
-    if (!game.friendly) AddRank((hundred ? kHundredRank : kFiftyRank) - rewards::BaseFor(MatchTerms()).deduction);
+    if (!game.friendly)
+        AddRank((hundred ? kHundredRank : kFiftyRank) - rewards::BaseFor(MatchTerms()).deduction);
     ReportMilestone(hundred);
 }
 
@@ -175,20 +177,20 @@ void EventManager::AddRank(int points) {
     rPoints += points;
 }
 
-void EventManager::BookResult(Result result) {
+void EventManager::BookResult(Outcome result) {
     GameManager& game = GameManager::Instance();
     const Verdict verdict = VerdictOf(result);
     DeclareResult(result);
     PayForResult(result);
     ++(game.*verdict.tally);
     noStars = verdict.stars;
-    draw = result == Result::Tie;
-    if (result == Result::Win && !game.practice) {
+    draw = result == Outcome::Tie;
+    if (result == Outcome::Win && !game.practice) {
         Achieve(&UnlockScript::firstWinAch, &GameServicesScript::UnlockFirstWin);
     }
 }
 
-void EventManager::PayForResult(Result result) {
+void EventManager::PayForResult(Outcome result) {
     GameManager& game = GameManager::Instance();
     const rewards::Payout payout = rewards::MatchPayout(result, MatchTerms(), aPoints);
     aPoints = payout.points;
@@ -203,11 +205,13 @@ void EventManager::CheckMiniResult() {
     resultChecked = true;
     draw = false;
     GameManager::Instance().winLose.clear();
-    if (const ChallengeLevel* level = SelectedChallenge(progress)) PayForChallenge(*level, JudgeChallenge(*level));
+    if (const ChallengeLevel* level = SelectedChallenge(progress))
+        PayForChallenge(*level, JudgeChallenge(*level));
     ShowResult();
 
     const int stars = TotalStars(progress);
-    if (stars >= kStarsForAllChallenges) Achieve(&UnlockScript::allMiniCompletedAch, &GameServicesScript::UnlockMini);
+    if (stars >= kStarsForAllChallenges)
+        Achieve(&UnlockScript::allMiniCompletedAch, &GameServicesScript::UnlockMini);
     if (stars >= kEveryStar) Achieve(&UnlockScript::ultimateMiniAch, &GameServicesScript::UnlockUltimateMini);
 }
 
@@ -217,9 +221,11 @@ rewards::ChallengePrize EventManager::JudgeChallenge(const ChallengeLevel& level
     case ChallengeKind::Sixes: return rewards::CountPrize(boundrys6Hit, game.boundryTarget, game.diff);
     case ChallengeKind::Boundaries: return rewards::CountPrize(boundrysHit, game.boundryTarget, game.diff);
     case ChallengeKind::Blocks: return rewards::CountPrize(miniTargetsHit, game.miniTarget, game.diff);
-    case ChallengeKind::SuperOver: DeclareResult(ChaseResult()); return rewards::SuperOverPrize(ChaseResult());
+    case ChallengeKind::SuperOver:
+        DeclareResult(ChaseResult());
+        return rewards::SuperOverPrize(ChaseResult());
     case ChallengeKind::Survival:
-        DeclareResult(allOut ? Result::Loss : Result::Win);
+        DeclareResult(allOut ? Outcome::Loss : Outcome::Win);
         return rewards::SurvivalPrize(!allOut);
     case ChallengeKind::Bottles: break;
     }

@@ -104,23 +104,23 @@ Base BaseFor(const Terms& terms) {
     return base;
 }
 
-Result ResultOf(int total, int target, bool playerBowling) {
+Outcome ResultOf(int total, int target, bool playerBowling) {
     if (total == target) {
-        return Result::Tie;
+        return Outcome::Tie;
     }
-    return (total > target) != playerBowling ? Result::Win : Result::Loss;
+    return (total > target) != playerBowling ? Outcome::Win : Outcome::Loss;
 }
 
-Payout MatchPayout(Result result, const Terms& terms, int inningsPoints) {
+Payout MatchPayout(Outcome result, const Terms& terms, int inningsPoints) {
     if (terms.practice) {
         return {.points = inningsPoints};
     }
     const Base base = BaseFor(terms);
-    if (result == Result::Tie) {
+    if (result == Outcome::Tie) {
         return TiePayout(terms, base, inningsPoints);
     }
-    return result == Result::Win ? WinPayout(terms, base, inningsPoints)
-                                 : LossPayout(terms, base, inningsPoints);
+    return result == Outcome::Win ? WinPayout(terms, base, inningsPoints)
+                                  : LossPayout(terms, base, inningsPoints);
 }
 
 ChallengePrize CountPrize(int count, int target, int margin) {
@@ -133,11 +133,11 @@ ChallengePrize CountPrize(int count, int target, int margin) {
     return count >= target - margin ? ChallengePrize{1, 80, 10} : ChallengePrize{};
 }
 
-ChallengePrize SuperOverPrize(Result result) {
-    if (result == Result::Tie) {
+ChallengePrize SuperOverPrize(Outcome result) {
+    if (result == Outcome::Tie) {
         return {1, 80, 15};
     }
-    return result == Result::Win ? kTopPrize : ChallengePrize{};
+    return result == Outcome::Win ? kTopPrize : ChallengePrize{};
 }
 
 ChallengePrize SurvivalPrize(bool survived) {

@@ -27,7 +27,7 @@ struct Base {
     bool operator==(const Base&) const = default;
 };
 
-enum class Result { Win, Loss, Tie };
+enum class Outcome { Win, Loss, Tie };
 
 struct Payout {
     /// The innings' Awesome points once the result is applied to them.
@@ -52,12 +52,12 @@ struct ChallengePrize {
 
 Base BaseFor(const Terms& terms);
 /// The result from the player's point of view, whichever side chased.
-Result ResultOf(int total, int target, bool playerBowling);
-Payout MatchPayout(Result result, const Terms& terms, int inningsPoints);
+Outcome ResultOf(int total, int target, bool playerBowling);
+Payout MatchPayout(Outcome result, const Terms& terms, int inningsPoints);
 
 /// Sixes, boundaries or blocks against a target, with `margin` between one star level and the next.
 ChallengePrize CountPrize(int count, int target, int margin);
-ChallengePrize SuperOverPrize(Result result);
+ChallengePrize SuperOverPrize(Outcome result);
 ChallengePrize SurvivalPrize(bool survived);
 ChallengePrize BottlesPrize(int knocked);
 

@@ -20,30 +20,30 @@ TEST(RewardRules, BaseFollowsDifficultyPaceAndOpposition) {
 }
 
 TEST(RewardRules, TheChasingSideMustPassTheTarget) {
-    EXPECT_EQ(ResultOf(41, 40, false), Result::Win);
-    EXPECT_EQ(ResultOf(41, 40, true), Result::Loss);
-    EXPECT_EQ(ResultOf(39, 40, true), Result::Win);
-    EXPECT_EQ(ResultOf(40, 40, false), Result::Tie);
+    EXPECT_EQ(ResultOf(41, 40, false), Outcome::Win);
+    EXPECT_EQ(ResultOf(41, 40, true), Outcome::Loss);
+    EXPECT_EQ(ResultOf(39, 40, true), Outcome::Win);
+    EXPECT_EQ(ResultOf(40, 40, false), Outcome::Tie);
 }
 
 TEST(RewardRules, PayoutsForAnInningsOfAHundredPoints) {
     // With no opposition named the base is 45 and 50 less 15 when the player bats, 20 and 30 when he only
     // bowls.
     const struct {
-        Result result;
+        Outcome result;
         Terms terms;
         Payout payout;
     } cases[] = {
-        {Result::Win, {}, {200, 65, true, true}},
-        {Result::Win, {.bothSidesBat = true}, {200, 100, true, true}},
-        {Result::Win, {.bothSidesBat = true, .friendly = true}, {190, 80, true, true}},
-        {Result::Loss, {}, {100, 0, true, false}},
-        {Result::Loss, {.friendly = true}, {25, 0, true, false}},
-        {Result::Loss, {.playerBowling = true, .friendly = true}, {30, 0, true, false}},
-        {Result::Loss, {.playerBowling = true, .friendly = true, .practice = true}, {100, 0, false, false}},
-        {Result::Tie, {}, {100, 45, true, true}},
-        {Result::Tie, {.friendly = true}, {72, 50, true, true}},
-        {Result::Tie, {.bothSidesBat = true, .friendly = true}, {72, 50, true, true}},
+        {Outcome::Win, {}, {200, 65, true, true}},
+        {Outcome::Win, {.bothSidesBat = true}, {200, 100, true, true}},
+        {Outcome::Win, {.bothSidesBat = true, .friendly = true}, {190, 80, true, true}},
+        {Outcome::Loss, {}, {100, 0, true, false}},
+        {Outcome::Loss, {.friendly = true}, {25, 0, true, false}},
+        {Outcome::Loss, {.playerBowling = true, .friendly = true}, {30, 0, true, false}},
+        {Outcome::Loss, {.playerBowling = true, .friendly = true, .practice = true}, {100, 0, false, false}},
+        {Outcome::Tie, {}, {100, 45, true, true}},
+        {Outcome::Tie, {.friendly = true}, {72, 50, true, true}},
+        {Outcome::Tie, {.bothSidesBat = true, .friendly = true}, {72, 50, true, true}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MatchPayout(c.result, c.terms, 100), c.payout) << "case " << &c - cases;
@@ -57,7 +57,7 @@ TEST(RewardRules, ChallengeStarsChangeAtTheirThresholds) {
     for (const auto& [knocked, stars] : {std::pair{3, 0}, {4, 1}, {5, 2}, {6, 2}, {7, 3}}) {
         EXPECT_EQ(BottlesPrize(knocked).stars, stars) << knocked;
     }
-    EXPECT_EQ(SuperOverPrize(Result::Tie), (ChallengePrize{1, 80, 15}));
+    EXPECT_EQ(SuperOverPrize(Outcome::Tie), (ChallengePrize{1, 80, 15}));
 }
 
 } // namespace
