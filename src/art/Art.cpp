@@ -1,5 +1,8 @@
 #include "art/Art.h"
 
+#include "art/Bats.h"
+#include "art/Kits.h"
+
 #include "art/sound/Sounds.h"
 #include <utility>
 
@@ -8,6 +11,8 @@ namespace dm::art {
 void RegisterArt() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    RegisterKitsAndSkins();
+    RegisterBats();
     RegisterCrowdSounds();
     RegisterImpactSounds();
     RegisterInterfaceSounds();
