@@ -11,7 +11,8 @@ namespace {
 
 using State = BowlerAnim::BOWLERSTATE;
 
-constexpr ThrowingArm kArm{.minSpeed = 12, .maxSpeed = 18, .shortfall = 0.8f, .overshoot = 0.1f, .maxRise = 8};
+constexpr ThrowingArm kArm{
+    .minSpeed = 12, .maxSpeed = 18, .shortfall = 0.8f, .overshoot = 0.1f, .maxRise = 8};
 constexpr TakeBands kBands{.knee = 0.8f, .chest = 1.55f, .overhead = 2.5f};
 constexpr float kDodgeSpeed = 35;
 constexpr float kDiveStopChance = 0.6f;
@@ -19,8 +20,9 @@ constexpr float kWindUpSeconds = 0.2f;
 constexpr float kCloseRunOut = 0.7f; // metres that a batsman who was in had still to run
 
 State TakeState(Take take, BallHistory history) {
-    if (take == Take::Low) return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
-    if (take == Take::Chest) return State::CHESTCATCH;
+    if (take == Take::CollectedBall)
+        return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
+    if (take == Take::CollectedChestBall) return State::CHESTCATCH;
     return history == BallHistory::Grounded ? State::MIDCOLLECT : State::CATCH;
 }
 
@@ -49,7 +51,8 @@ bool WorthThrowing(Vec3 ballDistance) {
 } // namespace
 
 BowlerAnim::BowlerAnim()
-    : BallHandler({.arm = kArm, .aimsFromHand = true, .followThrough = 1, .throwStarted = &EnableThrowEnders}) {}
+    : BallHandler(
+          {.arm = kArm, .aimsFromHand = true, .followThrough = 1, .throwStarted = &EnableThrowEnders}) {}
 
 void BowlerAnim::SetFielderState(FIELDERSTATE value) {
     SetBowlerState(AsBowler(value));
@@ -98,7 +101,8 @@ void BowlerAnim::Collect(Body& ball) {
     SetBowlerState(TakeState(take, history));
     switch (history) {
     case BallHistory::Grounded: return Schedule(PickUpAndReturn(killTime, kHoldTime));
-    case BallHistory::Catchable: return Schedule(CaughtAndBowled(take == Take::Low ? kAtOnce : killTime));
+    case BallHistory::Catchable:
+        return Schedule(CaughtAndBowled(take == Take::CollectedBall ? kAtOnce : killTime));
     default: return Schedule(PickUpOffPads(place));
     }
 }

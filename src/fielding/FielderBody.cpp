@@ -16,10 +16,11 @@ constexpr float kCapsuleRadius = 0.95f;
 constexpr float kCapsuleCentreHeight = 0.95f;
 
 State TakeState(Take take, BallHistory history) {
-    if (take == Take::Low) return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
+    if (take == Take::CollectedBall)
+        return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
     if (history == BallHistory::Grounded) return State::MIDCOLLECT;
-    if (take == Take::Chest || history == BallHistory::Dead) return State::CHESTCATCH;
-    return take == Take::Jump ? State::JUMP : State::CATCH;
+    if (take == Take::CollectedChestBall || history == BallHistory::Dead) return State::CHESTCATCH;
+    return take == Take::CollectedJumpHighBall ? State::JUMP : State::CATCH;
 }
 
 } // namespace
@@ -69,11 +70,13 @@ Routine FielderBody::Gather(Take take, BallHistory history, float ballSpeed) {
     const float killTime = GatherTime(ballSpeed, 0.04f, 0.4f);
     SetFielderState(TakeState(take, history));
     if (history == BallHistory::Catchable) {
-        co_await Catch(take == Take::High ? killTime : kAtOnce);
+        co_await Catch(take == Take::CollectedHighBall ? killTime : kAtOnce);
         co_return;
     }
-    const bool awkward = history == BallHistory::Grounded && (take == Take::High || take == Take::Jump);
-    co_await PickUpAndReturn(take == Take::Jump ? kAtOnce : killTime, awkward ? kLongHoldTime : kHoldTime);
+    const bool awkward = history == BallHistory::Grounded &&
+                         (take == Take::CollectedHighBall || take == Take::CollectedJumpHighBall);
+    co_await PickUpAndReturn(take == Take::CollectedJumpHighBall ? kAtOnce : killTime,
+                             awkward ? kLongHoldTime : kHoldTime);
 }
 
 Routine FielderBody::PickUpAndReturn(float killTime, float holdTime) {

@@ -11,8 +11,12 @@ namespace {
 
 using State = BallHandler::FIELDERSTATE;
 
-constexpr ThrowingArm kArm{.minSpeed = 19.7f, .maxSpeed = 22.1f, .speedPerLevel = 1.f / 11, .shortfall = 0.5f,
-                           .overshoot = 0.15f, .maxRise = 17};
+constexpr ThrowingArm kArm{.minSpeed = 19.7f,
+                           .maxSpeed = 22.1f,
+                           .speedPerLevel = 1.f / 11,
+                           .shortfall = 0.5f,
+                           .overshoot = 0.15f,
+                           .maxRise = 17};
 constexpr TakeBands kBands{.knee = 0.7f, .chest = 1.45f, .overhead = 2.46f, .jumps = true};
 constexpr float kReach = 0.65f;
 
@@ -40,7 +44,8 @@ void Fielding::Enable() {
 void Fielding::ZoneEnter(Collider& other) {
     const EventManager& referee = EventManager::Instance();
     Body& ball = *other.AttachedBody();
-    if (Length(ball.velocity) > kDodgeSpeed && parentMovement->isCrazy && (referee.shotMade || referee.batHit)) {
+    if (Length(ball.velocity) > kDodgeSpeed && parentMovement->isCrazy &&
+        (referee.shotMade || referee.batHit)) {
         SetFielderState(State::DODGE);
         Root().dodge = true;
     } else if (IsFree()) {
@@ -64,7 +69,7 @@ void Fielding::Collect(Body& ball) {
     const Take take = kBands.For(ball.Object().Position().y, ball.velocity.y);
     const BallHistory history = History();
     TakeCharge(ball);
-    if (take != Take::Jump) {
+    if (take != Take::CollectedJumpHighBall) {
         ReachForBall();
     } else if (!HoldsOnInLeap(history)) {
         SetFielderState(State::JUMP);

@@ -23,14 +23,16 @@ BallSighting BallSighting::From(Vec3 fielder, Vec3 ballPosition, Vec3 ballMotion
 bool DiveWindow::Holds(float sideways, float ballSpeed, float ballDistance) const {
     const float detectDiveDist = ballSpeed * kDiveLeadSeconds + reach;
     const float wide = std::abs(sideways);
-    return wide >= minDiveDis && wide <= maxDiveDis && ballSpeed > minBallSpeed && ballDistance <= detectDiveDist;
+    return wide >= minDiveDis && wide <= maxDiveDis && ballSpeed > minBallSpeed &&
+           ballDistance <= detectDiveDist;
 }
 
 Take TakeBands::For(float height, float verticalSpeed) const {
-    if (height < knee) return Take::Low;
-    if (height <= chest) return Take::High;
-    if (height <= overhead) return jumps && verticalSpeed > kRisingSpeed ? Take::Jump : Take::Chest;
-    return jumps && verticalSpeed > kDroppingSpeed ? Take::Jump : Take::High;
+    if (height < knee) return Take::CollectedBall;
+    if (height <= chest) return Take::CollectedHighBall;
+    if (height <= overhead)
+        return jumps && verticalSpeed > kRisingSpeed ? Take::CollectedJumpHighBall : Take::CollectedChestBall;
+    return jumps && verticalSpeed > kDroppingSpeed ? Take::CollectedJumpHighBall : Take::CollectedHighBall;
 }
 
 Vec3 ThrowVelocity(Vec3 toTarget, float distance, float speed, float gravity, float maxRise) {

@@ -36,7 +36,12 @@ struct DiveWindow {
 };
 
 /// How a ball is taken.
-enum class Take { Low, High, Chest, Jump };
+enum class Take {
+    CollectedBall,         ///< stooping
+    CollectedHighBall,     ///< at the waist, or dropping from above
+    CollectedChestBall,    ///< at chest or head
+    CollectedJumpHighBall, ///< in a leap
+};
 
 /// The heights, in metres, at which one way of taking the ball gives way to the next.
 struct TakeBands {
