@@ -1,0 +1,7 @@
+#pragma once
+
+// Everything that screens are composed from.
+#include "scenes/kit/Basics.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Motions.h"
+#include "scenes/kit/Screens.h"

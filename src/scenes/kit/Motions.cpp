@@ -1,0 +1,55 @@
+#include "scenes/kit/Motions.h"
+
+namespace dm::motions {
+namespace {
+
+constexpr float kEntranceSeconds = 0.28f;
+constexpr float kPulsesPerSecond = 1.4f;
+
+float Progress(float seconds) {
+    return Clamp01(seconds / kEntranceSeconds);
+}
+
+/// Like `EaseOut`, but passes 1 before it settles.
+float Overshoot(float progress) {
+    constexpr float kBounce = 2.2f;
+    const float left = 1 - progress;
+    return 1 - (kBounce + 1) * left * left * left + kBounce * left * left;
+}
+
+} // namespace
+
+float EaseOut(float progress) {
+    const float left = 1 - Clamp01(progress);
+    return 1 - left * left * left;
+}
+
+ui::Motion Pop(float delaySeconds) {
+    return [delaySeconds](float seconds) {
+        const float progress = Progress(seconds - delaySeconds);
+        return ui::Flourish{.zoom = 0.5f + Overshoot(progress) / 2, .alpha = Clamp01(progress * 3)};
+    };
+}
+
+ui::Motion FadeIn() {
+    return Arrive(Vec2{0});
+}
+
+ui::Motion Arrive(Vec2 offset, float delaySeconds) {
+    return [offset, delaySeconds](float seconds) {
+        const float eased = EaseOut(Progress(seconds - delaySeconds));
+        return ui::Flourish{.shift = offset * (1 - eased), .alpha = eased};
+    };
+}
+
+ui::Motion Pulse(float amount) {
+    return [amount](float seconds) {
+        return ui::Flourish{.zoom = 1 + amount * std::sin(2 * kPi * kPulsesPerSecond * seconds)};
+    };
+}
+
+ui::Motion Spin(float degreesPerSecond) {
+    return [degreesPerSecond](float seconds) { return ui::Flourish{.rotation = degreesPerSecond * seconds}; };
+}
+
+} // namespace dm::motions
