@@ -3,6 +3,7 @@
 #include "art/Bats.h"
 #include "art/Kits.h"
 #include "match/PlayerLooks.h"
+#include "platform/Engine.h"
 #include "platform/animation/ClipLibrary.h"
 #include "platform/animation/Figure.h"
 #include "platform/render/Lettering.h"
@@ -56,7 +57,11 @@ public:
         auto& ground = CreateObject("Ground");
         ground.Add<MeshRenderer>(Model{"CheckedGround", CheckedGround},
                                  MakeMaterial({.shading = Shading::Decal}));
-        ground.Add<SceneLighting>().lighting.background = kBackdrop;
+        Lighting& lighting = ground.Add<SceneLighting>().lighting;
+        lighting.background = kBackdrop;
+        lighting.towardsSun = glm::normalize(Vec3{0.45F, 0.72F, 0.5F});
+        lighting.shadowLights = {lighting.towardsSun};
+        Engine::Current().Tick();
     }
 
     Bitmap Shoot(const Pose& pose, const View& view, int width, int height) {

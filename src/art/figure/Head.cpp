@@ -88,8 +88,7 @@ Mesh Hair(float thickness) {
         const float height =
             std::max(Lerp(kCrown, hairline(angle), down),
                      Profile({{0, kCrown}, {0.2F, 1.826F}, {0.4F, 1.8F}, {0.6F, 1.76F}, {0.8F, 0}}, v));
-        return OnSkull(angle, height,
-                       v < 1 ? Profile({{1.7F, 0.006F}, {1.79F, thickness}}, height) : -0.002F);
+        return OnSkull(angle, height, v < 1 ? Profile({{1.7F, 0.01F}, {1.79F, thickness}}, height) : -0.002F);
     });
     return Colored(hair, SkinSlot::Hair);
 }
@@ -141,7 +140,7 @@ Mesh MakeBeard(BeardPiece piece) {
     switch (piece) {
     case BeardPiece::Long: return OnHead(JawHair(84, 0.012F, 0.045F).Add(Moustache()));
     case BeardPiece::Short: return OnHead(JawHair(84, 0.006F, 0));
-    case BeardPiece::Goatee: return OnHead(JawHair(36, 0.01F, 0.014F));
+    case BeardPiece::Goatee: return OnHead(JawHair(27, 0.009F, 0.006F));
     case BeardPiece::Moustache: break;
     }
     return OnHead(Moustache());

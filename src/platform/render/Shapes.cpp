@@ -140,7 +140,7 @@ Mesh Tube(const std::vector<Vec3>& points, float radius, int sides) {
         const float angle = 2 * kPi * Fraction(side % sides, sides);
         const bool isCap = row == 0 || row > count;
         return section.centre +
-               (section.side * std::sin(angle) + section.up * std::cos(angle)) * (isCap ? 0 : radius);
+               (section.up * std::cos(angle) - section.side * std::sin(angle)) * (isCap ? 0 : radius);
     });
 }
 
