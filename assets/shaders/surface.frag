@@ -32,6 +32,9 @@ vec3 lit(vec3 color) {
     vec3 albedo = color * color;
     float facing = dot(n, towardsSun);
     float sunShare = 0.6 * smoothstep(-0.05, 0.3, facing) + 0.4 * max(facing, 0.0);
+    // Against the sun a fill light from the camera keeps faces and kits readable.
+    float fill = 0.65 * clamp(0.5 - 1.5 * dot(towardsEye, towardsSun), 0.0, 1.0);
+    sunShare = max(sunShare, fill * dot(n, towardsEye));
     vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunLight * sunShare;
     float edge = smoothstep(0.55, 0.85, 1.0 - dot(n, towardsEye)) * (0.6 + 0.4 * n.y);
     float highlight = normalAndGloss.w * smoothstep(0.965, 0.985, dot(n, normalize(towardsSun + towardsEye)));

@@ -3,6 +3,7 @@
 #include "art/Bats.h"
 #include "art/Kits.h"
 
+#include "art/Venue.h"
 #include "art/sound/Sounds.h"
 #include <utility>
 
@@ -13,6 +14,7 @@ void RegisterArt() {
     if (std::exchange(registered, true)) return;
     RegisterKitsAndSkins();
     RegisterBats();
+    RegisterVenueTextures();
     RegisterCrowdSounds();
     RegisterImpactSounds();
     RegisterInterfaceSounds();

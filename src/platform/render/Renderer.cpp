@@ -34,12 +34,11 @@ void ClipTo(PaintRect clip, const Painter& painter, const Viewport& viewport) {
 } // namespace
 
 struct Renderer::State {
-    GpuCache cache;
+    std::unique_ptr<GpuCache> cache = std::make_unique<GpuCache>();
     Shaders shaders;
     GpuMesh looseTriangles;
     GpuMesh painting;
     bool isSoftware = IsSoftware();
-    int loadDepth = 0; ///< Above 0 while a texture's generator takes a picture of its own.
 };
 
 bool Renderer::IsSoftware() {
@@ -52,7 +51,7 @@ Renderer::Renderer() : state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 int Renderer::CachedCount() const {
-    return static_cast<int>(state->cache.Count());
+    return static_cast<int>(state->cache->Count());
 }
 
 void Renderer::Show(const RenderFrame& frame) {
@@ -68,19 +67,24 @@ Bitmap Renderer::Capture(const RenderFrame& frame, glm::ivec2 size) {
     return target.Read();
 }
 
+Bitmap Renderer::CaptureOnce(const RenderFrame& frame, glm::ivec2 size) {
+    auto lasting = std::exchange(state->cache, std::make_unique<GpuCache>());
+    Bitmap picture = Capture(frame, size);
+    state->cache = std::move(lasting);
+    return picture;
+}
+
 /// Everything is generated before drawing begins, since a generator may itself draw.
 void Renderer::Load(const RenderFrame& frame) {
-    ++state->loadDepth;
-    if (frame.preload) LoadList(state->cache, *frame.preload);
-    LoadList(state->cache, frame.world);
+    if (frame.preload) LoadList(*state->cache, *frame.preload);
+    LoadList(*state->cache, frame.world);
     for (const Painter* painter : {&frame.behind, &frame.inFront})
-        for (const Painter::Batch& batch : painter->Batches()) state->cache.Load(batch.texture);
-    --state->loadDepth;
+        for (const Painter::Batch& batch : painter->Batches()) state->cache->Load(batch.texture);
 }
 
 void Renderer::Draw(const RenderFrame& frame, bool isFine) {
     const auto& [corner, size] = frame.viewport;
-    state->cache.BlendMipmaps(isFine);
+    state->cache->BlendMipmaps(isFine);
     if (frame.preload) {
         // Drivers compile a shader's code only when it first draws: have them do so now, on one pixel.
         glViewport(0, 0, 1, 1);
@@ -91,11 +95,11 @@ void Renderer::Draw(const RenderFrame& frame, bool isFine) {
     DrawPainting(frame.behind, frame.viewport);
     DrawWorld(frame.world, frame.inFront.Size(), true);
     DrawPainting(frame.inFront, frame.viewport);
-    if (state->loadDepth == 0) state->cache.EndFrame(frame.preload.has_value());
+    state->cache->EndFrame(frame.preload.has_value());
 }
 
 void Renderer::DrawWorld(const DrawList& list, Vec2 screenSize, bool culls) {
-    WorldPass({state->cache, state->shaders, state->looseTriangles}, list, screenSize, culls).Draw();
+    WorldPass({*state->cache, state->shaders, state->looseTriangles}, list, screenSize, culls).Draw();
 }
 
 void Renderer::DrawPainting(const Painter& painter, const Viewport& viewport) {
@@ -106,7 +110,7 @@ void Renderer::DrawPainting(const Painter& painter, const Viewport& viewport) {
     glEnable(GL_SCISSOR_TEST);
     state->painting.Upload(painter.Vertices());
     for (const Painter::Batch& batch : painter.Batches()) {
-        Shader& shader = state->shaders.Use({.textured = state->cache.Bind(batch.texture, Sampling::Sharp)});
+        Shader& shader = state->shaders.Use({.textured = state->cache->Bind(batch.texture, Sampling::Sharp)});
         shader.Set("worldToClip", glm::ortho(0.0F, painter.Size().x, painter.Size().y, 0.0F));
         shader.Set("modelToWorld", Mat4{1});
         shader.Set("tint", kWhite);

@@ -21,6 +21,8 @@ public:
     void Show(const RenderFrame& frame);
     /// Draws into a multisampled picture of `size` pixels.
     Bitmap Capture(const RenderFrame& frame, glm::ivec2 size);
+    /// The same, but keeps none of the meshes and textures that it took.
+    Bitmap CaptureOnce(const RenderFrame& frame, glm::ivec2 size);
 
     /// How many meshes and textures are on the graphics card.
     int CachedCount() const;

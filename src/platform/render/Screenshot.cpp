@@ -25,7 +25,7 @@ Bitmap Photograph(const DrawList& list, int width, int height) {
     const glm::ivec2 size{width, height};
     RenderFrame frame(size, size);
     frame.world = list;
-    return Window::Any().Graphics().Capture(frame, size);
+    return Window::Any().Graphics().CaptureOnce(frame, size);
 }
 
 } // namespace dm
