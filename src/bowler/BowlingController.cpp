@@ -110,12 +110,14 @@ void BowlingController::EndInnings() {
     game.miniGame ? referee.CheckMiniResult() : referee.CheckBothInnings();
 }
 
+/// The new bowler comes on before the break, so that the batsmen and the camera take their places for his
+/// arm.
 Routine BowlingController::BowlOver() {
     Log("bowl over");
+    BringOn(ChooseOver().bowlerNo.value_or(bowlerNo));
     co_await Seconds{overBreak};
     fieldDecide = RandomInt(0, 2);
     GameManager::Instance().loadedMatch = false;
-    BringOn(ChooseOver().bowlerNo.value_or(bowlerNo));
     BowlDelivery();
 }
 

@@ -86,7 +86,6 @@ void PlayerBowling::OversBowled() {
 
 OverPlan PlayerBowling::ChooseOver() {
     const GameManager& game = GameManager::Instance();
-    bias = BiasFor(gameLenght, game.targetTotal, gameLenghtDiff);
     // What an over had cost before the match was saved is not known, so it counts from 0.
     overStartScore = numberOfBalls == 0 ? game.currentTotal : 0;
     return PlanOver(gameLenght, oversCompleted, game.venue, UnlockScript::Instance());
@@ -151,6 +150,7 @@ void PlayerBowling::Graded(Placement placement, const SpeedGrade& speed) {
                                   .batweaknessSpin = batsmin->weaknessLevelSpin};
     if (IsGift(placement)) variationRun.Clear();
     batsminAIScript->baseShotZPos = IsSpinner() ? kSpinShotZ : kPaceShotZ;
+    const ChaseBias bias = BiasFor(gameLenght, GameManager::Instance().targetTotal, gameLenghtDiff);
     batsminAIScript->weights = WeighOutcomes(delivery, bias);
     SetBatsmansEye(placement, speed);
     batsminAIScript->AiPickingIt();

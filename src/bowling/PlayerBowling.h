@@ -30,7 +30,6 @@ private:
     void SetBatsmansEye(Placement placement, const SpeedGrade& speed);
 
     Ref<BatsminAI> batsminAIScript;
-    ChaseBias bias;
     VariationRun variationRun;
     /// The bowling side's advantage in level, 0 to 3.
     int gameLenghtDiff = 0;

@@ -1,0 +1,208 @@
+#include "batting/Batsmin.h"
+#include "bowler/Launch.h"
+#include "bowler/PitchMarker.h"
+#include "bowling/DeliveryGuideScript.h"
+#include "bowling/SwipeBowling.h"
+#include "bowling/TouchBowlingScript.h"
+#include "platform/device/Device.h"
+#include "platform/render/Marker.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Image.h"
+#include "state/DataManager.h"
+#include "state/UnlockScript.h"
+#include "support/MatchTest.h"
+
+#include <gmock/gmock.h>
+
+namespace dm::test {
+namespace {
+
+using enum DeliveryVariation;
+
+class SwipeDeliveryTest : public MatchTest {
+protected:
+    static SwipeBowling& Bowler() { return *FindByTag<SwipeBowling>("BowlerTag"); }
+    static TouchBowlingScript& Input() { return *FindByTag<TouchBowlingScript>("MainCamera"); }
+
+    void AwaitReady() {
+        Await([] { return Bowler().isBowling && !Input().ballBowled && Input().proceed; }, "the swipe input");
+        Tick();
+    }
+
+    /// Swipes up to a point of the pitch in a bow, at the pace that gives about `speed` m/s.
+    void SwipeAt(Vec3 target, float speed, float curve = 0) {
+        constexpr int kTicks = 8;
+        constexpr float kSwipeUnitsPerScreen = 2.695F;
+        const Vec2 to{FindByTag<Camera>("MainCamera")->WorldToScreen(target)};
+        const float screens = speed / Input().factor / kSwipeUnitsPerScreen * kTicks / 60;
+        const Vec2 from = to - Vec2{0, screens * ScreenSize().y};
+        for (int tick = 0; tick <= kTicks; ++tick) {
+            const float along = static_cast<float>(tick) / kTicks;
+            const Vec2 bow{curve * 100 * std::sin(along * kPi), 0};
+            using enum TouchEvent::Kind;
+            Finger(tick == 0 ? Down : (tick == kTicks ? Up : Move), Lerp(from, to, along) + bow);
+            Tick();
+        }
+        Tick(2);
+    }
+
+    Ref<Body> BowlAt(Vec3 target, float speed, float curve = 0) {
+        AwaitReady();
+        SwipeAt(target, speed, curve);
+        return FindByTag<Body>("BallTag");
+    }
+
+    /// How far to +x of its line at release the ball is when it reaches the stumps.
+    float Deviation(const Ref<Body>& ball) {
+        const Vec3 from = ball->Object().Position();
+        const Vec3 heading = ball->velocity;
+        Await([&] { return ball->Object().Position().z < -9.6F; }, "the ball to arrive");
+        const Vec3 flown = ball->Object().Position() - from;
+        return flown.x - heading.x / heading.z * flown.z;
+    }
+
+    static Color MarkerColor() { return FindByTag<PitchMarker>("PitchMarkerTag")->graphicImage->color; }
+};
+
+TEST_F(SwipeDeliveryTest, EveryVariationCanBeBowledOnItsTargetAndMovesItsOwnWay) {
+    const struct {
+        BowlerType type;
+        float speed, curve;
+        DeliveryVariation variation;
+        Span deviation;
+    } cases[] = {
+        {BowlerType::Fast, 40, 0, Straight, {-0.01F, 0.01F}},
+        {BowlerType::Fast, 40, 0.9F, InSwing, {-0.6F, -0.07F}},
+        {BowlerType::Medium, 37, -0.9F, OutSwing, {0.07F, 0.6F}},
+        {BowlerType::LegSpin, 24, 0.9F, LegBreak, {-0.8F, -0.2F}},
+        {BowlerType::LegSpin, 24, -0.9F, Googly, {0.1F, 0.4F}},
+        {BowlerType::OffSpin, 24, -0.9F, OffBreak, {0.2F, 0.8F}},
+        {BowlerType::OffSpin, 24, 0.9F, Doosra, {-0.4F, -0.1F}},
+    };
+    for (const auto& [type, speed, curve, variation, deviation] : cases) {
+        SCOPED_TRACE(static_cast<int>(variation));
+        Restart();
+        StartMatch({.kind = MatchKind::Bowling});
+        RemoveStriker();
+        Bowler().bowlerType = type;
+        Bowler().bowlerLevel = 4;
+        AwaitReady();
+        const Ref<Body> ball = BowlAt(Bowler().AreasFor(curve).goodAreaGood.centre, speed, curve);
+        EXPECT_EQ(Bowler().variation, variation);
+        EXPECT_EQ(MarkerColor(), kGreen);
+        EXPECT_THAT(Deviation(ball), testing::AllOf(testing::Ge(deviation.from), testing::Le(deviation.to)));
+    }
+}
+
+TEST_F(SwipeDeliveryTest, ASwipeBeforeTheFirstBallOrIntoTheBowlersHalfBowlsNothing) {
+    StartMatch({.kind = MatchKind::Bowling});
+    SwipeAt({0.3F, 0, -6}, 38);
+    EXPECT_FALSE(BowlAt({0.3F, 0, 1.3F}, 25));
+    EXPECT_EQ(Bowler().numberOfBalls, 0);
+    EXPECT_TRUE(BowlAt({0.3F, 0, -6}, 38));
+    EXPECT_EQ(Bowler().numberOfBalls, 1);
+}
+
+TEST_F(SwipeDeliveryTest, TheBackyardRulesChangeTheOverOnceAndNeverBelowNoBalls) {
+    const struct {
+        int bowled, change, oversAfter, ballsAfter;
+    } cases[] = {{3, -1, 0, 2}, {0, -1, 0, 0}, {2, 2, 0, 4}, {5, 3, 1, 0}};
+    for (const auto& [bowled, change, oversAfter, ballsAfter] : cases) {
+        Restart();
+        Game().gardenRules = true;
+        StartMatch({.kind = MatchKind::Bowling});
+        AwaitReady();
+        Bowler().numberOfBalls = bowled;
+        Referee().grDeliverys = change;
+        EventManager::NextDelivery.Raise();
+        RunFor(3);
+        EXPECT_EQ(std::pair(Bowler().oversCompleted, Bowler().numberOfBalls),
+                  std::pair(oversAfter, ballsAfter));
+    }
+}
+
+TEST_F(SwipeDeliveryTest, APlanCostsOneAndMarksThisStrikersWeaknessUntilTheNextBall) {
+    Game().bowlingPlans = 1;
+    StartMatch({.kind = MatchKind::Bowling});
+    Bowler().bowlerType = BowlerType::Fast;
+    Bowler().leftHander = false;
+    AwaitReady();
+    const DeliveryGuideScript& guide = *FindByTag<DeliveryGuideScript>("BTMarkers");
+    const Marker& wideYorker = *guide.markers[2];
+    EXPECT_FALSE(wideYorker.IsLive());
+
+    Bowler().isLeftHanded = true;
+    FindByTag<Batsmin>("BatsminTag")->weaknessLevelPace = 7;
+    Tap("Menu");
+    RunFor(1);
+    Tap("PlanButton");
+    RunFor(1.5);
+    EXPECT_EQ(Game().bowlingPlans, 0);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(wideYorker.IsLive());
+    EXPECT_EQ(wideYorker.Alpha(), 1);
+    EXPECT_LT(guide.markers[0]->Alpha(), 1);
+    EXPECT_EQ(wideYorker.Object().Position(), Vec3(-0.47F, 0, -9.1F));
+    EXPECT_EQ(guide.img->sprite, guide.straight);
+
+    ASSERT_TRUE(BowlAt({0, 0, -6}, 38));
+    FindByTag<DeliveryGuideScript>("BTMarkers")->StartShowPlan();
+    EXPECT_FALSE(wideYorker.IsLive());
+    EXPECT_EQ(Game().bowlingPlans, 0);
+}
+
+class BottlesTest : public SwipeDeliveryTest {
+protected:
+    static std::vector<Vec3> Standing() {
+        std::vector<Vec3> places;
+        for (const Ref<SceneObject>& bottle : FindAllByTag("BottleTag")) {
+            if (bottle->Position().y > 0.5F && bottle->Up().y > 0.95F) places.push_back(bottle->Position());
+        }
+        return places;
+    }
+
+    /// Pitches a ball so that it rises through `x` at the stand.
+    void BowlThrough(float x) {
+        AwaitReady();
+        constexpr float kPitchZ = -6.6F;
+        const Vec3 from = ReleasePoint(Bowler().Side());
+        BowlAt({Lerp(from.x, x, (from.z - kPitchZ) / (from.z + 10)), 0, kPitchZ}, 30);
+        Await([] { return Bowler().isBowling; }, "the end of the ball");
+    }
+};
+
+TEST_F(BottlesTest, AWellAimedOverFellsAllSevenForThreeStars) {
+    StartMatch({.kind = MatchKind::Bottles});
+    for (int ball = 0; ball < 6; ++ball) {
+        ASSERT_FALSE(Referee().resultChecked);
+        RunFor(1.5);
+        const std::vector<Vec3> standing = Standing();
+        const bool pair = standing.size() > 1 && standing[1].x - standing[0].x < 0.2F;
+        BowlThrough(standing.empty() ? 0 : standing[0].x + (pair ? 0.05F : 0));
+    }
+    RunFor(1.5);
+    EXPECT_TRUE(Standing().empty());
+    EXPECT_EQ(Game().currentTotal, 7);
+    EXPECT_TRUE(Referee().resultChecked);
+    EXPECT_EQ(UnlockScript::Instance().bottleStars, 3);
+}
+
+TEST_F(BottlesTest, WildBallsEachEndOnceAndScoreNothing) {
+    Game().loadedMatch = true;
+    DataManager::Instance().noOfBalls = 4;
+    StartMatch({.kind = MatchKind::Bottles});
+    const std::pair<Vec3, float> balls[] = {{{1.9F, 0, -6}, 45}, {{-1.4F, 0, -8}, 20}, {{0.3F, 0, -0.5F}, 45},
+                                            {{2, 0, -16}, 45},   {{1.5F, 0, -3}, 14},  {{-1.2F, 0, -2}, 30}};
+    for (const auto& [target, speed] : balls) {
+        ASSERT_FALSE(Referee().resultChecked);
+        ASSERT_TRUE(BowlAt(target, speed)) << target.z;
+        Await([] { return Bowler().isBowling; }, "the end of the ball");
+    }
+    EXPECT_TRUE(Referee().resultChecked);
+    EXPECT_EQ(Standing().size(), 7U);
+    EXPECT_EQ(Game().currentTotal, 0);
+    EXPECT_EQ(Game().maidenOvers, 0);
+}
+
+} // namespace
+} // namespace dm::test
