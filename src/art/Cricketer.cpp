@@ -48,6 +48,7 @@ struct Builder {
         cricketer.animator = object.Add<Animator>();
         cricketer.figure = object.Add<Figure>();
         cricketer.figure->animator = cricketer.animator;
+        cricketer.figure->hasBat = options.gear == Gear::Batsman;
         if (options.reaches) {
             cricketer.reach = object.Add<HandReach>();
             cricketer.figure->adjusters.push_back(cricketer.reach);

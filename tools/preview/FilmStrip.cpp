@@ -151,7 +151,7 @@ Bitmap DrawWardrobe() {
         left += 56;
     }
     for (int brand = 0; brand <= 6; ++brand)
-        sheet.Draw(Thumbnail(art::BatLogo(brand), kBadgeSize), std::max(0, brand * 280 - 224),
+        sheet.Draw(Thumbnail(art::BatLogo(brand), kBadgeSize), brand * 2 * kBadgeSize,
                    kHeight * 4 - kBadgeSize);
     return sheet;
 }

@@ -5,12 +5,12 @@
 namespace dm {
 namespace {
 
-constexpr float kEyesAboveHips = 0.65f;
+constexpr float kEyesAboveHips = 0.65F;
 constexpr float kMostHeadTurn = 45;    // degrees
-constexpr float kChestShare = 0.2f;    // of the head's turn
-constexpr float kMostArmShift = 0.45f; // metres
-constexpr float kHipsShare = 0.35f;    // of the arms' shift
-constexpr float kMostHipsRise = 0.03f; // any more would lift the feet
+constexpr float kChestShare = 0.2F;    // of the head's turn
+constexpr float kMostArmShift = 0.45F; // metres
+constexpr float kHipsShare = 0.35F;    // of the arms' shift
+constexpr float kMostHipsRise = 0.03F; // any more would lift the feet
 
 void TurnToward(Pose& pose, Vec3 point, float weight) {
     const Vec3 sight = point - pose.hips - kUp * kEyesAboveHips;
@@ -19,7 +19,7 @@ void TurnToward(Pose& pose, Vec3 point, float weight) {
     };
     const float yaw = turn(pose.look.x, std::atan2(sight.x, sight.z));
     const float pitch = turn(pose.look.y, std::atan2(-sight.y, Length(Flat(sight))));
-    pose.look += Vec3{yaw, pitch * 0.6f, 0};
+    pose.look += Vec3{yaw, pitch * 0.6F, 0};
     pose.chest.x += yaw * kChestShare;
 }
 
@@ -28,7 +28,7 @@ void MoveStroke(Pose& pose, Vec3 point, float weight) {
     const Vec3 hipsShift = shift * kHipsShare;
     ShiftArms(pose, shift);
     pose.hips +=
-        Vec3{hipsShift.x, std::min(hipsShift.y, kMostHipsRise) - Length(Flat(hipsShift)) * 0.3f, hipsShift.z};
+        Vec3{hipsShift.x, std::min(hipsShift.y, kMostHipsRise) - Length(Flat(hipsShift)) * 0.3F, hipsShift.z};
 }
 
 } // namespace

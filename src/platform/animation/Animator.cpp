@@ -78,7 +78,7 @@ Pose Animator::CurrentPose() const {
 
 void Animator::Advance(float seconds) {
     constexpr float kLayerEaseSeconds =
-        0.08f; // code switches the weight at a stroke, which would be seen as a jerk
+        0.08F; // code switches the weight at a stroke, which would be seen as a jerk
     shownLayerWeight = MoveTowards(shownLayerWeight, layerWeight, seconds / kLayerEaseSeconds);
     const float groundSpeed = MeasureGroundSpeed(seconds);
     // Handlers run last, since they may well set parameters.

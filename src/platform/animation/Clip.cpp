@@ -5,7 +5,7 @@
 namespace dm {
 namespace {
 
-constexpr float kSameTime = 1e-4f;
+constexpr float kSameTime = 1e-4F;
 
 struct Knot {
     float time;

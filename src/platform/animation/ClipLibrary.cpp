@@ -17,7 +17,7 @@ using Words = std::vector<std::string>;
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-constexpr float kSpliceStep = 1.0f / 60; // seconds between the keys copied from a clip played inside another
+constexpr float kSpliceStep = 1.0F / 60; // seconds between the keys copied from a clip played inside another
 
 std::optional<float> ToNumber(std::string_view word) {
     float number = 0;

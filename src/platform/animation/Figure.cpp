@@ -15,6 +15,11 @@ Skeleton Figure::SolveNow() const {
     Pose pose = animator ? animator->CurrentPose() : stillPose;
     for (const Ref<PoseAdjuster>& adjuster : adjusters)
         if (adjuster && adjuster->IsLive()) adjuster->Adjust(pose);
+    if (hasBat) {
+        auto& [curl, indexCurl] = pose.fingers[kRightSide];
+        curl = Lerp(kGripCurl, curl, pose.bat.placed);
+        indexCurl = Lerp(kGripCurl, indexCurl, pose.bat.placed);
+    }
     return Solve(pose);
 }
 

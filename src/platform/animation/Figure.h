@@ -18,6 +18,7 @@ class Figure : public Component {
 public:
     Ref<Animator> animator; ///< Without one the pose starts from `stillPose`.
     Pose stillPose;
+    bool hasBat = false; ///< Keeps the right hand closed on it in poses that do not place it.
     std::vector<Ref<PoseAdjuster>> adjusters; ///< Applied in this order.
     /// The skinning matrices, shared with the renderers of the body.
     const std::shared_ptr<std::vector<Mat4>> bones = std::make_shared<std::vector<Mat4>>(kBoneCount, Mat4{1});

@@ -7,17 +7,17 @@
 namespace dm {
 namespace {
 
-constexpr float kSolverEaseSeconds = 0.12f;
-constexpr Vec3 kChestFront{0, 1.2f, 0.3f};
-constexpr float kArmReach = 0.55f; // metres from the chest that the arms manage alone
-constexpr float kMostLean = 0.28f; // metres that the hips move to help
-constexpr float kLowestHips = 0.45f;
+constexpr float kSolverEaseSeconds = 0.12F;
+constexpr Vec3 kChestFront{0, 1.2F, 0.3F};
+constexpr float kArmReach = 0.55F; // metres from the chest that the arms manage alone
+constexpr float kMostLean = 0.28F; // metres that the hips move to help
+constexpr float kLowestHips = 0.45F;
 constexpr float kTiltPerMetre = 70;    // degrees that the chest tips for each metre the hips move
-constexpr float kHandsApart = 0.065f;  // from the target to each wrist
-constexpr float kNearestFront = 0.28f; // a target behind him is met this far in front of the hips
+constexpr float kHandsApart = 0.065F;  // from the target to each wrist
+constexpr float kNearestFront = 0.28F; // a target behind him is met this far in front of the hips
 
 Vec3 ChestCentre(const Pose& pose) {
-    return pose.hips + PoseRotation(pose.hipsAngles + pose.chest * 0.5f) * kUp * 0.43f;
+    return pose.hips + PoseRotation(pose.hipsAngles + pose.chest * 0.5F) * kUp * 0.43F;
 }
 
 /// Moves the trunk towards a target that the arms alone would miss. The feet stay, so the hips never rise.
@@ -25,10 +25,10 @@ void Lean(Pose& pose, Vec3 target, float weight) {
     const Vec3 toTarget = target - ChestCentre(pose);
     const Vec3 wanted = Normalized(toTarget) * Clamp(Length(toTarget) - kArmReach, 0, kMostLean) * weight;
     const float drop =
-        Clamp(Length(Flat(wanted)) * 0.4f - wanted.y, 0, std::max(0.0f, pose.hips.y - kLowestHips));
-    const Vec3 shift = Flat(wanted) * 0.6f - kUp * drop;
+        Clamp(Length(Flat(wanted)) * 0.4F - wanted.y, 0, std::max(0.0F, pose.hips.y - kLowestHips));
+    const Vec3 shift = Flat(wanted) * 0.6F - kUp * drop;
     pose.hips += shift;
-    pose.chest += Vec3{0, wanted.z + drop * 0.5f, wanted.x} * kTiltPerMetre;
+    pose.chest += Vec3{0, wanted.z + drop * 0.5F, wanted.x} * kTiltPerMetre;
     ShiftArms(pose, shift);
 }
 
@@ -49,7 +49,7 @@ bool HandReach::IsReaching(Hand hand) const {
 
 void HandReach::AnimationStep() {
     const float seconds = FrameTime();
-    solverWeight = MoveTowards(solverWeight, iterations > 0 ? 1.0f : 0.0f, seconds / kSolverEaseSeconds);
+    solverWeight = MoveTowards(solverWeight, iterations > 0 ? 1.0F : 0.0F, seconds / kSolverEaseSeconds);
     for (Reach& reach : reaches)
         if (reach.target) AdvanceReach(reach, seconds);
 }
@@ -79,7 +79,7 @@ void HandReach::Adjust(Pose& pose) {
     std::array<Vec3, 2> points{};
     std::array<float, 2> weights{};
     for (const std::size_t side : kSides) {
-        weights[side] = glm::smoothstep(0.0f, 1.0f, Extension(reaches[side])) * solverWeight;
+        weights[side] = glm::smoothstep(0.0F, 1.0F, Extension(reaches[side])) * solverWeight;
         points[side] = Object().WorldToLocal(reaches[side].worldPoint);
         points[side].y = std::max(points[side].y, kHandsApart * 2);
         points[side].z = std::max(points[side].z, pose.hips.z + kNearestFront);
@@ -91,7 +91,7 @@ void HandReach::Adjust(Pose& pose) {
         const Vec3 wrist = points[side] + kRight * SideSign(side) * kHandsApart;
         const Vec3 chest = ChestCentre(pose);
         pose.hands[side].wrist =
-            Lerp(pose.hands[side].wrist, chest + ClampLength(wrist - chest, kArmReach * 1.2f), weights[side]);
+            Lerp(pose.hands[side].wrist, chest + ClampLength(wrist - chest, kArmReach * 1.2F), weights[side]);
     }
 }
 

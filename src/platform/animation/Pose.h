@@ -14,7 +14,7 @@ inline constexpr std::array kSides{kLeftSide, kRightSide};
 
 /// -1 for the left side and 1 for the right: the sign of x on that side of a figure.
 constexpr float SideSign(std::size_t side) {
-    return side == kLeftSide ? -1.0f : 1.0f;
+    return side == kLeftSide ? -1.0F : 1.0F;
 }
 
 struct FootPose {
@@ -32,21 +32,21 @@ struct HandPose {
 
 /// From 0, flat, to 1, a fist.
 struct FingerPose {
-    float curl = 0.3f;
-    float indexCurl = 0.3f;
+    float curl = 0.3F;
+    float indexCurl = 0.3F;
 };
 
 struct BatPose {
-    Vec3 grip{0.28f, 0.88f, 0.1f}; ///< Where the top hand closes on the handle.
-    Vec3 toe{0, -0.7f, 0.7f};      ///< The direction from the grip to the toe.
-    Vec3 face{0, 0.7f, 0.7f};      ///< The direction in which the face looks.
+    Vec3 grip{0.28F, 0.88F, 0.1F}; ///< Where the top hand closes on the handle.
+    Vec3 toe{0, -0.7F, 0.7F};      ///< The direction from the grip to the toe.
+    Vec3 face{0, 0.7F, 0.7F};      ///< The direction in which the face looks.
     float placed = 0;              ///< At 0 the bat is simply carried in the right hand.
     float leftHanded = 0;          ///< At 1 the right hand is the top hand.
 };
 
 /// The point at which a stroke meets the ball as authored; the aim solver moves it to its target.
 struct AimPose {
-    Vec3 point{0.3f, 0.7f, 0.8f};
+    Vec3 point{0.3F, 0.7F, 0.8F};
     float placed = 0;
 };
 
@@ -54,13 +54,13 @@ struct AimPose {
 /// Positions are metres in the figure's own space (x to his right, y up, z forward); angles are degrees of
 /// yaw (z towards x), pitch (forward) and roll (to his right). The default stands at ease.
 struct Pose {
-    Vec3 hips{0, 0.97f, 0};
+    Vec3 hips{0, 0.97F, 0};
     Vec3 hipsAngles{0};
     Vec3 chest{0}; ///< Angles relative to the hips.
     Vec3 look{0};  ///< The head's angles in the figure's space.
-    std::array<FootPose, 2> feet{{{{-0.14f, 0, 0.13f}, -10}, {{0.14f, 0, 0.13f}, 10}}};
+    std::array<FootPose, 2> feet{{{{-0.14F, 0, 0.13F}, -10}, {{0.14F, 0, 0.13F}, 10}}};
     std::array<Vec3, 2> knees{Vec3{0}, Vec3{0}}; ///< Where each knee points; zero is over the toes.
-    std::array<HandPose, 2> hands{{{{-0.26f, 0.92f, 0.07f}}, {{0.26f, 0.92f, 0.07f}}}};
+    std::array<HandPose, 2> hands{{{{-0.26F, 0.92F, 0.07F}}, {{0.26F, 0.92F, 0.07F}}}};
     std::array<Vec3, 2> elbows{Vec3{0}, Vec3{0}}; ///< Where each elbow points; zero is out and back.
     std::array<FingerPose, 2> fingers{};
     BatPose bat;

@@ -31,7 +31,7 @@ void SetHand(Pose& pose, std::size_t side, Numbers n) {
 }
 
 void SetBat(Pose& pose, std::size_t, Numbers n) {
-    if (Length(glm::cross(Normalized(Triple(n, 3)), Normalized(Triple(n, 6)))) < 0.01f)
+    if (Length(glm::cross(Normalized(Triple(n, 3)), Normalized(Triple(n, 6)))) < 0.01F)
         throw AssetError("the bat's toe and face need two different directions");
     pose.bat = {Triple(n, 0), Normalized(Triple(n, 3)), Normalized(Triple(n, 6)), 1};
 }

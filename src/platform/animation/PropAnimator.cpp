@@ -29,7 +29,7 @@ void PropAnimator::JumpTo(bool value) {
 
 void PropAnimator::Advance(float seconds) {
     const float duration = on ? onSeconds : offSeconds;
-    Show(MoveTowards(amount, on ? 1.0f : 0.0f, duration > 0 ? seconds / duration : 1));
+    Show(MoveTowards(amount, on ? 1.0F : 0.0F, duration > 0 ? seconds / duration : 1));
     if (on) FireEvents(seconds);
 }
 
@@ -45,7 +45,7 @@ void PropAnimator::Show(float newAmount) {
 }
 
 void PropAnimator::FireEvents(float seconds) {
-    constexpr float kTimeSlack = 1e-4f; // summed ticks fall a rounding error short of a round time
+    constexpr float kTimeSlack = 1e-4F; // summed ticks fall a rounding error short of a round time
     secondsOn += seconds;
     const float from = firedUntil;
     const float to = secondsOn + kTimeSlack;

@@ -20,8 +20,8 @@ public:
     };
 
     std::string parameter;
-    float onSeconds = 0.3f;  ///< The run from 0 to 1; 0 jumps.
-    float offSeconds = 0.3f; ///< The run back.
+    float onSeconds = 0.3F;  ///< The run from 0 to 1; 0 jumps.
+    float offSeconds = 0.3F; ///< The run back.
     /// Each fires once for each switching on, drawn or not, unless it is switched off before.
     std::vector<TimedEvent> events;
     /// Called with the amount in the first tick and whenever the amount changes.

@@ -7,34 +7,35 @@
 namespace dm {
 namespace {
 
-constexpr float kUpperArm = 0.29f;
-constexpr float kForearm = 0.26f;
-constexpr float kThigh = 0.43f;
-constexpr float kShin = 0.425f;
-constexpr Vec3 kAnkleFromBall{0, 0.085f, -0.14f};
-constexpr float kHeelFromBall = 0.2f;
+constexpr float kUpperArm = 0.29F;
+constexpr float kForearm = 0.26F;
+constexpr float kThigh = 0.43F;
+constexpr float kShin = 0.425F;
+constexpr Vec3 kAnkleFromBall{0, 0.085F, -0.14F};
+constexpr float kHeelFromBall = 0.2F;
 constexpr float kPointedToes = 35;       // degrees, for a foot in the air
-constexpr float kShoulderSlide = 0.045f; // metres that a shoulder gives towards a high or far target
+constexpr float kShoulderSlide = 0.045F; // metres that a shoulder gives towards a high or far target
 constexpr float kMaxWristBend = 65;      // degrees
-constexpr float kGripSpacing = 0.115f;   // from the top hand down to the bottom hand
-constexpr float kWristToHandle = 0.075f;
+constexpr float kGripSpacing = 0.115F;   // from the top hand down to the bottom hand
+constexpr float kCarriedBatTilt = 38;    // degrees forward from the line of the hand
+constexpr float kWristToHandle = 0.075F;
 constexpr float kKnuckleCurl = 85; // degrees in a fist
 constexpr float kTipCurl = 100;
 
 // Paired bones are listed once, for the right side.
 constexpr std::array<Vec3, 5> kTrunk{
-    {{0, 0.98f, 0}, {0, 1.10f, 0}, {0, 1.27f, 0}, {0, 1.50f, 0}, {0, 1.58f, 0}}};
+    {{0, 0.98F, 0}, {0, 1.10F, 0}, {0, 1.27F, 0}, {0, 1.50F, 0}, {0, 1.58F, 0}}};
 constexpr std::array<Vec3, 10> kLimbs{{
-    {0.195f, 1.435f, 0},
-    {0.195f, 1.145f, 0},
-    {0.195f, 0.885f, 0}, // arm
-    {0.195f, 0.79f, 0},
-    {0.195f, 0.745f, 0},
-    {0.195f, 0.79f, 0},
-    {0.195f, 0.745f, 0}, // fingers, index finger
-    {0.09f, 0.94f, 0},
-    {0.09f, 0.51f, 0},
-    {0.09f, 0.085f, 0}, // leg
+    {0.195F, 1.435F, 0},
+    {0.195F, 1.145F, 0},
+    {0.195F, 0.885F, 0}, // arm
+    {0.195F, 0.79F, 0},
+    {0.195F, 0.745F, 0},
+    {0.195F, 0.79F, 0},
+    {0.195F, 0.745F, 0}, // fingers, index finger
+    {0.09F, 0.94F, 0},
+    {0.09F, 0.51F, 0},
+    {0.09F, 0.085F, 0}, // leg
 }};
 
 /// The rotation that turns a hanging bone to point `along`, with its x axis towards `hinge`.
@@ -51,7 +52,7 @@ Quat PointingWithFront(Vec3 along, Vec3 front) {
 
 /// A short `wish` is made up to length with `usual`, so that a pole can blend in from nothing.
 Vec3 WithDefault(Vec3 wish, Vec3 usual) {
-    return wish + usual * std::max(0.0f, 1 - Length(wish));
+    return wish + usual * std::max(0.0F, 1 - Length(wish));
 }
 
 class Solver {
@@ -82,9 +83,9 @@ private:
         const Quat chest = pelvis * PoseRotation(pose.chest);
         const Quat head = PoseRotation(pose.look);
         bones[Bone::Pelvis] = {pose.hips, pelvis};
-        Hang(Bone::Pelvis, Bone::Spine, Slerp(pelvis, chest, 0.5f));
+        Hang(Bone::Pelvis, Bone::Spine, Slerp(pelvis, chest, 0.5F));
         Hang(Bone::Spine, Bone::Chest, chest);
-        Hang(Bone::Chest, Bone::Neck, Slerp(chest, head, 0.5f));
+        Hang(Bone::Chest, Bone::Neck, Slerp(chest, head, 0.5F));
         Hang(Bone::Neck, Bone::Head, head);
     }
 
@@ -109,7 +110,7 @@ private:
     }
 
     static Vec3 AnkleOf(const FootPose& foot, Quat planted) {
-        const float rockedOnHeel = kHeelFromBall * std::sin(Radians(std::max(0.0f, -foot.heelLift)));
+        const float rockedOnHeel = kHeelFromBall * std::sin(Radians(std::max(0.0F, -foot.heelLift)));
         const Vec3 ball{foot.position.x, std::max(foot.position.y, rockedOnHeel), foot.position.z};
         return Lerp(ball + planted * kAnkleFromBall, foot.position, foot.airborne);
     }
@@ -127,7 +128,7 @@ private:
         bat = {pose.bat.grip, PointingWithFront(pose.bat.toe, pose.bat.face)};
         for (const std::size_t side : {kLeftSide, kRightSide, kLeftSide, kRightSide}) {
             const Vec3 toShoulder = JointOn(Bone::Chest, OnSide(Bone::UpperArmL, side)) - HandlePoint(side);
-            const float excess = std::max(0.0f, Length(toShoulder) - kLongestHold) * pose.hands[side].grip;
+            const float excess = std::max(0.0F, Length(toShoulder) - kLongestHold) * pose.hands[side].grip;
             bat.position += UnitOr(toShoulder, kUp) * excess;
             batDrawnIn[side] += excess;
         }
@@ -146,8 +147,8 @@ private:
         // Out and back would lie along an arm that reaches forward or to the side, so it sinks as the hand
         // rises.
         const Vec3 toWrist = glm::conjugate(chest) * UnitOr(wrist - shoulder, -kUp);
-        const Vec3 usual{SideSign(side) * (0.45f + std::max(0.0f, toWrist.y)), -toWrist.z - 0.3f,
-                         std::min(toWrist.y, 0.0f) - 0.15f};
+        const Vec3 usual{SideSign(side) * (0.45F + std::max(0.0F, toWrist.y)), -toWrist.z - 0.3F,
+                         std::min(toWrist.y, 0.0F) - 0.15F};
         return SolveTwoBone(shoulder, wrist, WithDefault(pose.elbows[side], chest * usual), kUpperArm,
                             kForearm);
     }
@@ -159,7 +160,7 @@ private:
         const Vec3 shoulder = Shoulder(side, Lerp(hand.wrist, handle, hand.grip));
         // A fist closes on the handle from the side on which the elbow lies, which a first bend finds.
         const Vec3 fromElbow = UnitOr(handle - BendArm(side, shoulder, handle).middle, -kUp);
-        const Vec3 approach = glm::normalize(SquareTo(batAxis, fromElbow) + fromElbow * 0.6f);
+        const Vec3 approach = glm::normalize(SquareTo(batAxis, fromElbow) + fromElbow * 0.6F);
         const Quat fist = PointingWithFront(approach, batAxis);
         const TwoBone arm =
             BendArm(side, shoulder, Lerp(hand.wrist, handle - fist * HoldOffset(side), hand.grip));
@@ -184,8 +185,9 @@ private:
 
     void CurlFingers(std::size_t side) {
         const float closed = pose.hands[side].grip;
-        CurlFinger(side, Bone::FingersL, Bone::FingerTipsL, Lerp(pose.fingers[side].curl, 0.9f, closed));
-        CurlFinger(side, Bone::IndexL, Bone::IndexTipL, Lerp(pose.fingers[side].indexCurl, 0.9f, closed));
+        CurlFinger(side, Bone::FingersL, Bone::FingerTipsL, Lerp(pose.fingers[side].curl, kGripCurl, closed));
+        CurlFinger(side, Bone::IndexL, Bone::IndexTipL,
+                   Lerp(pose.fingers[side].indexCurl, kGripCurl, closed));
     }
 
     void CurlFinger(std::size_t side, Bone knuckle, Bone tip, float curl) {
@@ -200,7 +202,7 @@ private:
     /// A pose that does not place the bat leaves it in the right hand, so a batsman can play any clip.
     void CarryBat() {
         const Joint& hand = bones[Bone::HandR];
-        const Quat rotation = hand.rotation * PoseRotation({0, -50, 0});
+        const Quat rotation = hand.rotation * PoseRotation({0, -kCarriedBatTilt, 0});
         const Vec3 grip =
             hand.position + hand.rotation * HoldOffset(kRightSide) + rotation * kUp * kGripSpacing;
         Joint& bat = bones[Bone::Bat];
@@ -223,7 +225,7 @@ Vec3 BindPosition(Bone bone) {
 }
 
 Vec3 HoldOffset(std::size_t side) {
-    return {-SideSign(side) * 0.026f, -kWristToHandle, 0};
+    return {-SideSign(side) * 0.026F, -kWristToHandle, 0};
 }
 
 Quat PoseRotation(Vec3 angles) {

@@ -36,6 +36,9 @@ enum class Bone {
 
 inline constexpr std::size_t kBoneCount = static_cast<std::size_t>(Bone::Bat) + 1;
 
+/// How far the fingers close round a handle.
+inline constexpr float kGripCurl = 0.9F;
+
 /// The twin of a left bone on the given side.
 constexpr Bone OnSide(Bone leftBone, std::size_t side) {
     return static_cast<Bone>(static_cast<std::size_t>(leftBone) + side);

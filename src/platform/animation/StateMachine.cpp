@@ -10,7 +10,7 @@ namespace {
 
 using namespace animation_file;
 
-constexpr float kUsualFade = 0.15f; // seconds
+constexpr float kUsualFade = 0.15F; // seconds
 
 const AnimationState& Named(const AnimationLayer& layer, std::string_view name) {
     const auto found = std::ranges::find(layer.states, name, &AnimationState::name);

@@ -7,10 +7,10 @@ namespace {
 
 constexpr std::size_t kMostPlaying = 4;
 // How far strides are slowed or hurried to match the ground that a figure covers.
-constexpr float kSlowestStrides = 0.55f;
-constexpr float kFastestStrides = 1.5f;
+constexpr float kSlowestStrides = 0.55F;
+constexpr float kFastestStrides = 1.5F;
 // Summed ticks fall a rounding error short of a round time, which would make an event a tick late.
-constexpr float kTimeSlack = 1e-4f;
+constexpr float kTimeSlack = 1e-4F;
 
 float Rate(const AnimationState& state, float groundSpeed) {
     // Only what decides nothing may follow the ground: events and endings keep their times.
@@ -97,7 +97,7 @@ Pose StatePlayer::Sample(const Pose& below) const {
             pose = WithPart(below, entry.state->mirror ? Mirrored(sampled) : sampled, layer->part);
         }
         blended =
-            &entry == &playing.front() ? pose : Blend(blended, pose, glm::smoothstep(0.0f, 1.0f, entry.fade));
+            &entry == &playing.front() ? pose : Blend(blended, pose, glm::smoothstep(0.0F, 1.0F, entry.fade));
     }
     return blended;
 }
