@@ -14,6 +14,9 @@ void PadColliderScript::Start() {
 }
 
 void PadColliderScript::Enable() {
+    // The delivery may have ended while a celebration had the pads switched off.
+    ColliderOn();
+    BatNotConnect();
     Listen(RunBetweenWickets::RunHappening, &PadColliderScript::ColliderOFF);
     Listen(RunBetweenWickets::RunDone, &PadColliderScript::ColliderOn);
     Listen(Bat::BatConnection, &PadColliderScript::BatConnect);

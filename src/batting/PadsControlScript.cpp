@@ -79,7 +79,6 @@ void PadsControlScript::SetPadState(PADSSTATE state) {
 
 void PadsControlScript::PlacePads(Vec3 position) {
     Object().Parent()->SetPosition(position);
-    step = position - padOrigin;
 }
 
 void PadsControlScript::Play(Starter starter, Vec3 padPosition) {

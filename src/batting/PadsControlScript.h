@@ -69,9 +69,6 @@ public:
     /// Steps toward a ball at `padPosition`.
     void Play(Starter starter, Vec3 padPosition);
 
-    /// How far the current step has taken the pads from the stance.
-    Vec3 Step() const { return step; }
-
 private:
     void Start() override;
     void Enable() override;
@@ -83,7 +80,6 @@ private:
 
     PADSSTATE State = PADSSTATE::START;
     Vec3 padOrigin{0.15f, 0, -9.58f};
-    Vec3 step{0};
 };
 
 } // namespace dm

@@ -18,6 +18,7 @@ using Pads = PadsControlScript::Starter;
 constexpr double kTakingGuardSeconds = 1;
 constexpr Interval kBlockZ = Closed(-9.25, -8.6);
 constexpr float kLeaveHeight = 0.8f;
+constexpr Interval kWithinReachZ = Closed(-9.5, -5.5);
 
 /// One way of playing a shot, and the box, in metres, in which it can put the bat.
 struct Placement {
@@ -77,6 +78,11 @@ const Placement& PlacementFor(ShotStarter starter, float ballHeight) {
     });
 }
 
+/// The footwork decides whether a shot across the line is played upright or down on one knee.
+bool MaySweep(BATSTATE state) {
+    return state == RHLEFT || state == RHBACKLEFTLEFT || state == LHRIGHT || state == LHBACKRIGHTRIGHT;
+}
+
 /// Both hands share the states of the two drives beside the bowler, which are named by the side of the
 /// screen. The clips are mirrored for a left-hander, so his come the other way round.
 BATSTATE ClipState(BATSTATE state, bool leftHanded) {
@@ -94,6 +100,7 @@ void ShotAnimationsAll::Start() {
 }
 
 void ShotAnimationsAll::Enable() {
+    UnHide(); // the runners may have been put back while a celebration had the bat switched off
     Listen(RunBetweenWickets::RunHappening, &ShotAnimationsAll::Hide);
     Listen(RunBetweenWickets::RunDone, &ShotAnimationsAll::UnHide);
 }
@@ -113,12 +120,15 @@ void ShotAnimationsAll::Play(ShotStarter starter) {
         PlaceBat({batOrigin.x, kLeaveHeight, batOrigin.z});
     } else {
         const Placement& placement = PlacementFor(starter, batPosition.y);
-        shotTarget = starter == Shot::StartBlock ? blockPosition : batPosition;
+        const Vec3 aimedAt = starter == Shot::StartBlock ? blockPosition : batPosition;
         SetBatState(placement.state);
-        PlaceBat({placement.x.Clamp(shotTarget.x), placement.y.Clamp(shotTarget.y),
+        PlaceBat({placement.x.Clamp(aimedAt.x), placement.y.Clamp(aimedAt.y),
                   placement.state == BLOCK ? kBlockZ.Clamp(batPosition.z) : batOrigin.z});
+        const bool goesToTheBall = placement.state != BLOCK && kWithinReachZ.Contains(batPosition.z);
+        shotTarget = goesToTheBall ? batPosition : Object().LocalToWorld(kBatMiddle);
         PadsScript->Play(placement.pads, batPosition + kRight * placement.padShift);
     }
+    AnimComp->SetLayerWeight(MaySweep(State) ? 1 : 0);
     StartRoutine(EventManager::Instance().batHit ? Reset() : FastReset());
 }
 

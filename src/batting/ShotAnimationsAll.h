@@ -45,6 +45,9 @@ public:
         LHTOPFRONTRIGHT = 29,
     };
 
+    /// The middle of the blade, from the point at which the bat is placed.
+    static constexpr Vec3 kBatMiddle{0, -0.27f, 0};
+
     Ref<Animator> AnimComp; ///< The drawn batsman's.
 
     Vec3 batPosition{0.15f, 0.635f, -9.018f}; ///< The delivered ball's position, which it writes every frame.
@@ -60,7 +63,9 @@ public:
     void StartHandChange();
     void StartLHandChange();
 
-    /// Where the ball was when the current shot began.
+    /// In his stance, playing no shot.
+    bool IsWaiting() const { return State == BATSTATE::START || State == BATSTATE::LIFT; }
+    /// Where the last shot went to meet the ball.
     Vec3 ShotTarget() const { return shotTarget; }
     /// While the batsmen run, another figure stands in for the striker.
     bool IsHidden() const { return hidden; }

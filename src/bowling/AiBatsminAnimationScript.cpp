@@ -21,6 +21,8 @@ constexpr const char* kBatStop = "batStop";
 constexpr float kGuardX = 0.055f; // metres to the leg side of middle stump
 constexpr float kGuardZ = -9.29f;
 constexpr float kBlockZ = -9.32f;
+// He leans over his toes, so he is drawn this far to the leg side of his pads, and up the pitch.
+constexpr Vec3 kFigureOffset{0.24f, 0, 0.15f};
 
 constexpr float kWatchingAimWeight = 0.62f;
 constexpr float smoothTime = 0.05f; // share of the way that the aim weight eases in a frame
@@ -90,6 +92,7 @@ void AiBatsminAnimationScript::TakeStance(bool leftHanded) {
     const float legSide = leftHanded ? 1 : -1;
     AnimComp->SetLayerWeight(0);
     AnimComp->SetBool("Mirror", leftHanded);
+    AnimComp->Object().SetLocalPosition({legSide * kFigureOffset.x, 0, kFigureOffset.z});
     RHbat->SetActive(!leftHanded);
     LHbat->SetActive(leftHanded);
     for (const Ref<Collider>& collider : legSideColliders) {

@@ -25,8 +25,7 @@ constexpr float returnDamping = 2.8f;
 } // namespace
 
 Routine TouchBowlingScript::FirstCamCheck() {
-    cam->fieldOfView = kStanceFieldOfView;
-    SetStanceView(GameManager::Instance().miniBowl ? kAtTheBottles : kOverTheWicket, kDownThePitch);
+
     co_await Seconds{1.5};
     Schedule(ResetCam());
 }

@@ -52,7 +52,7 @@ void SetFingers(Pose& pose, std::size_t side, Numbers n) {
     pose.fingers[side] = {n.front(), n.back()};
 }
 void SetAim(Pose& pose, std::size_t, Numbers n) {
-    pose.aim = {Triple(n, 0), 1};
+    pose.aim = {Triple(n, 0), n.size() == 4 ? n[3] : 1};
 }
 
 struct ChannelFormat {
@@ -79,7 +79,7 @@ constexpr std::array<ChannelFormat, kPoseChannelCount> kFormats{{
     {"fingersL", offsetof(Pose, fingers), sizeof(FingerPose), {1, 2}, SetFingers},
     {"fingersR", offsetof(Pose, fingers), sizeof(FingerPose), {1, 2}, SetFingers, kRightSide},
     {"bat", offsetof(Pose, bat), sizeof(BatPose), {9, 9}, SetBat},
-    {"aim", offsetof(Pose, aim), sizeof(AimPose), {3, 3}, SetAim},
+    {"aim", offsetof(Pose, aim), sizeof(AimPose), {3, 4}, SetAim},
 }};
 
 } // namespace

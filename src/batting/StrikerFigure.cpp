@@ -1,0 +1,80 @@
+#include "batting/StrikerFigure.h"
+
+#include "batting/ShotAnimationsAll.h"
+#include "bowler/PitchMarker.h"
+#include "platform/animation/AimSolver.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Figure.h"
+#include "platform/render/Marker.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Camera.h"
+
+namespace dm {
+namespace {
+
+constexpr Vec3 kRightHandersPlace{-0.42f, 0, -9.08f};
+constexpr float kFadedAlpha = 0.4f;
+constexpr float kFadePerSecond = 6;
+constexpr double kStayFadedSeconds = 0.3;
+constexpr float kReleaseHeight = 2.2f;
+constexpr Vec2 kLastStridesZ{9.5f, 13}; // where the bowler is when the player looks for the ball in his hand
+
+/// The body as a few balls, in metres, round its joints.
+struct Bulk {
+    Bone bone;
+    float radius;
+    float rise = 0;
+};
+
+constexpr Bulk kBulks[] = {{Bone::Head, 0.16f, 0.14f}, {Bone::Chest, 0.2f, 0.08f}, {Bone::Pelvis, 0.2f},
+                           {Bone::ForearmL, 0.1f},     {Bone::ForearmR, 0.1f},     {Bone::HandR, 0.1f},
+                           {Bone::ShinL, 0.14f, 0.1f}, {Bone::ShinR, 0.14f, 0.1f}};
+
+} // namespace
+
+void StrikerFigure::Start() {
+    pitchMarker = FindByTag<PitchMarker>("PitchMarkerTag")->graphicImage;
+    bowler = FindByTag("RunUpTag");
+}
+
+void StrikerFigure::BeforeDraw() {
+    const float side = figure->animator->IsMirrored() ? -1 : 1;
+    Object().SetPosition(kRightHandersPlace * Vec3{side, 1, 1});
+    aim->target->SetPosition(bat->ShotTarget());
+    aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, 0.1f) : 1;
+
+    if (!bat->IsWaiting()) {
+        lastInTheWay = -1;
+    } else if (IsInTheWay()) {
+        lastInTheWay = GameTime();
+    }
+    const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
+    const bool faded = GameTime() - lastInTheWay < kStayFadedSeconds;
+    alpha = MoveTowards(alpha, faded ? kFadedAlpha : 1, kFadePerSecond * elapsed);
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        renderer->alpha = alpha;
+        renderer->SetEnabled(bat->IsLive() && !bat->IsHidden());
+    }
+}
+
+bool StrikerFigure::IsInTheWay() const {
+    const Skeleton skeleton = figure->SolveNow();
+    const Ref<SceneObject> ball = FindByTag("BallTag");
+    const Vec3 bowlerAt = bowler->Position();
+    const bool releasing = bowlerAt.z > kLastStridesZ.x && bowlerAt.z < kLastStridesZ.y;
+    return (ball && ball->Position().z > Object().Position().z && Hides(skeleton, ball->Position())) ||
+           (pitchMarker->IsLive() && pitchMarker->Alpha() > 0 &&
+            Hides(skeleton, pitchMarker->Object().Position())) ||
+           (releasing && Hides(skeleton, bowlerAt + kUp * kReleaseHeight));
+}
+
+bool StrikerFigure::Hides(const Skeleton& skeleton, Vec3 point) const {
+    const Vec3 eye = camera->Object().Position();
+    const Vec3 sight = Normalized(point - eye);
+    return std::ranges::any_of(kBulks, [&](const Bulk& bulk) {
+        const Vec3 center = Object().LocalToWorld(skeleton[bulk.bone].position + kUp * bulk.rise);
+        return Length(glm::cross(center - eye, sight)) < bulk.radius;
+    });
+}
+
+} // namespace dm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/animation/Rig.h"
+
+namespace dm {
+
+class AimSolver;
+class Camera;
+class Figure;
+class Marker;
+class MeshRenderer;
+class ShotAnimationsAll;
+
+/// The player's batsman as he is drawn. In play he is only a bat and pads: this stands a whole figure beside
+/// them, aims its strokes, and lets the player see through it where it would hide something that he needs.
+class StrikerFigure : public Component {
+public:
+    Ref<ShotAnimationsAll> bat;
+    Ref<Camera> camera;
+    Ref<Figure> figure; ///< Draws after this component.
+    Ref<AimSolver> aim;
+    std::vector<Ref<MeshRenderer>> renderers;
+
+private:
+    void Start() override;
+    void BeforeDraw() override;
+
+    bool IsInTheWay() const;
+    bool Hides(const Skeleton& skeleton, Vec3 point) const;
+
+    Ref<Marker> pitchMarker;
+    Ref<SceneObject> bowler;
+    float alpha = 1;
+    double lastDrawn = 0;
+    double lastInTheWay = -1;
+};
+
+} // namespace dm
