@@ -54,7 +54,6 @@ public:
 
 private:
     void Wake() override;
-    void Start() override;
 
     void ShowNow(const Sprite& icon, const Sprite& direction);
     Routine ShowIcon(Sprite icon);

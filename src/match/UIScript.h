@@ -10,7 +10,6 @@
 namespace dm {
 
 namespace ui {
-class Button;
 class Slider;
 } // namespace ui
 
@@ -65,6 +64,7 @@ public:
     Ref<ui::Text> overUIText;
     Ref<ui::Text> RRRateUI;
     Ref<ui::Text> targetUIText;
+    Ref<SceneObject> targetBox; ///< hidden while there is nothing to chase
     Ref<ui::Text> batsmanUIText;
     Ref<ui::Text> bowlerUIText;
     Ref<ui::Text> points;
@@ -82,8 +82,6 @@ public:
     // The play controls.
     Ref<ui::Image> radar;
     Ref<SceneObject> RunButtons;
-    Ref<ui::Button> runButtonH;
-    Ref<ui::Button> dontRunButtonH;
     Ref<ui::Slider> runUISlider;
     Ref<SceneObject> powerButton;
     Ref<ui::Image> powerElectric;
@@ -127,6 +125,7 @@ private:
 
     Figures CurrentFigures() const;
     void WriteScoreBar(const Figures& figures);
+    void ShowRadarAndPower(bool show);
     void HideControlsForBottles();
     void SideScoreCard();
     void MarkBatsmenIn();

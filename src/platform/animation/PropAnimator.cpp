@@ -34,7 +34,7 @@ void PropAnimator::Advance(float seconds) {
 }
 
 void PropAnimator::AnimationStep() {
-    Advance(FrameTime());
+    Advance(inRealTime ? UnscaledFrameTime() : FrameTime());
 }
 
 void PropAnimator::Show(float newAmount) {

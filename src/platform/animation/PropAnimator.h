@@ -22,6 +22,7 @@ public:
     std::string parameter;
     float onSeconds = 0.3F;  ///< The run from 0 to 1; 0 jumps.
     float offSeconds = 0.3F; ///< The run back.
+    bool inRealTime = false; ///< It runs on while the game is paused.
     /// Each fires once for each switching on, drawn or not, unless it is switched off before.
     std::vector<TimedEvent> events;
     /// Called with the amount in the first tick and whenever the amount changes.

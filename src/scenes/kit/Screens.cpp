@@ -68,7 +68,6 @@ PropAnimator& AddSlide(SceneObject& screen, std::string parameter, bool openValu
         frame.place.x = Between(away, 1 + away);
     };
     slide.JumpTo(!openValue);
-    slide.show(slide.Amount());
     return slide;
 }
 

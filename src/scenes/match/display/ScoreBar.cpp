@@ -1,0 +1,65 @@
+#include "scenes/match/display/Panels.h"
+
+namespace dm::scenes::display {
+namespace {
+
+using namespace theme;
+
+constexpr float kBarHeight = 120;
+constexpr float kLean = kBarHeight * kSlant;
+constexpr float kScoreWidth = 328;
+constexpr float kRateWidth = 272;
+
+void AddOverBox(SceneObject& bar, UIScript& script) {
+    SceneObject& box = AddBox(bar, "OverBox", {Stretch(kScoreWidth, kRateWidth), Stretch(4)}, Column(0));
+    script.overUIText = AddText(box, "Over", "", kName.Sized(60), Tall(62));
+    SceneObject& target = AddBox(box, "TargetBox", Tall(40), Row(8));
+    AddText(target, "Caption", "Target", kCaption.Right(), {Share(0.57f)});
+    script.targetUIText = AddText(target, "Target", "", kCaption.Left(), {Share(0.43f)});
+    script.targetBox = target;
+}
+
+void AddPlates(SceneObject& canvas, UIScript& script) {
+    SceneObject& bar = AddBox(canvas, "ScoreBar", {Left(162, 894), Top(kMatchMargin, kBarHeight)});
+    AddImage(bar, "Shadow", skins::Slanted(), {}, kInk.WithAlpha(0.4f)).GetFrame().shift = {-2, 9};
+    AddImage(bar, "Plate", skins::Slanted(), {Stretch(kLean)}, kInk);
+
+    ui::Image& score = AddImage(bar, "ScoreBox", skins::Slanted(), {Left(0, kScoreWidth)});
+    AddImage(score.Object(), "Rule", skins::Slanted(), {Stretch(0, kLean - 2), Bottom(0, 8)}, kGold);
+    script.scoreUIimage = score;
+    script.scoreUIText = AddText(score.Object(), "Score", "", kName.Sized(104), {Stretch(32), Stretch(4, 8)});
+
+    AddOverBox(bar, script);
+
+    script.rrateUIimage = AddImage(bar, "RateBox", skins::Slanted(), {Right(0, kRateWidth)});
+    script.RRRateUI = AddText(script.rrateUIimage->Object(), "Rate", "", kName.Sized(62), {Stretch(32)});
+}
+
+void AddPoints(SceneObject& canvas, UIScript& script) {
+    SceneObject& plate =
+        AddPlate(canvas, "PointsPlate", skins::Slanted(), kPlate, {Left(kMatchMargin, 216), Top(176, 60)});
+    AddImage(plate, "Coin", Sprite("coin"), {Left(20, 44), Fixed(44)});
+    script.points = AddText(plate, "Points", "0000", kName.Colored(kGoldText).Left(), {Stretch(78, 16)});
+}
+
+void AddNames(SceneObject& canvas, UIScript& script) {
+    SceneObject& bar =
+        AddPlate(canvas, "Names", {}, kInk.WithAlpha(0.94f), {Stretch(), Bottom(0, kNamesBarHeight)});
+    AddIcon(bar, "bat", {Left(28, 48), Fixed(48)}, kGoldText);
+    script.batsmanUIText = AddText(bar, "Batsman", "", kName.Left(), {{0, 0.5f, 92, -24}});
+    AddImage(bar, "Divider", skins::Slanted(), {Fixed(16), Fixed(56)}, kLine);
+    script.bowlerUIText = AddText(bar, "Bowler", "", kName.Right(), {{0.5f, 1, 24, -84}});
+    AddIcon(bar, "ball", {Right(30, 40), Fixed(40)});
+}
+
+} // namespace
+
+void AddScoreBar(const Display& display) {
+    AddPlates(display.canvas, display.script);
+    AddPoints(display.canvas, display.script);
+    AddNames(display.canvas, display.script);
+    display.script.feedBack = AddText(display.canvas, "Feedback", "", kShout, {Fixed(560), Top(160, 124)});
+    display.script.feedBack->motion = motions::Pop();
+}
+
+} // namespace dm::scenes::display
