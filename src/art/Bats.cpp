@@ -41,10 +41,6 @@ constexpr std::array<Brand, 6> kBrands{{
     {"RA", 0x0fa5a5, 0xffffff, Emblem::Bolt},
 }};
 
-std::string Filled(std::string_view path, std::uint32_t color) {
-    return fmt::format(R"(<path fill="#{:06x}" d="{}"/>)", color, path);
-}
-
 /// A band across the blade from `top` to `bottom`, which dips to a point in the middle.
 std::string Chevron(float top, float bottom, std::uint32_t color) {
     return Filled(fmt::format("M0 {0}L13 {1}L26 {0}V{2}L13 {3}L0 {2}Z", top, top + 5, bottom, bottom + 5),

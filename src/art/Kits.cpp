@@ -90,10 +90,6 @@ constexpr std::array<Skin, 4> kSkins{{
     {"Black", 0x7d4c30, 0x4a251b, 0x161213},
 }};
 
-std::string Filled(const char* path, std::uint32_t color) {
-    return fmt::format(R"(<path fill="#{:06x}" d="{}"/>)", color, path);
-}
-
 std::string PatternSvg(const Kit& kit) {
     return Filled("M0 0H100V90H0Z", kit.shirt) + Filled(kit.pattern.inTrim, kit.trim) +
            Filled(kit.pattern.inAccent, kit.accent);

@@ -27,6 +27,7 @@ const std::map<std::string, View> kViews{
     {"left", {-90, 4}},
     {"back", {180, 8}},
     {"above", {0, 30}},
+    {"wide", {0, 8, 1.15F, 3.6F}},
     {"head", {25, 4, 1.62F, 0.7F}},
 };
 
@@ -110,7 +111,7 @@ Bitmap DrawFilmStrips(const FilmStripOptions& options) {
         studio.player.clothes->material->texture = art::TeamKit(options.team);
 
     const int height = options.framePixels;
-    const int width = height * 5 / 6;
+    const int width = height * 3 / 4;
     const int columns = options.times.empty() ? options.frames : int(options.times.size());
     Bitmap sheet(width * columns, height * int(options.clips.size() * options.views.size()), kBackdrop);
     int top = 0;

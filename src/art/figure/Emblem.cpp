@@ -56,6 +56,10 @@ static_assert(kPaths.size() == std::size_t(Emblem::Arrow) + 1);
 
 } // namespace
 
+std::string Filled(std::string_view path, std::uint32_t color) {
+    return fmt::format(R"(<path fill="#{:06x}" d="{}"/>)", color, path);
+}
+
 std::string EmblemSvg(Emblem emblem, std::uint32_t color, float x, float y, float size) {
     return fmt::format(
         R"svg(<path transform="translate({} {}) scale({})" fill="#{:06x}" fill-rule="evenodd" d="{}"/>)svg",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dm::art {
 
@@ -37,6 +38,9 @@ enum class Emblem {
     Hexagon,
     Arrow,
 };
+
+/// An SVG element that fills a path with one colour.
+std::string Filled(std::string_view path, std::uint32_t color);
 
 /// An SVG element that draws the emblem `size` units across, centred on (x, y).
 std::string EmblemSvg(Emblem emblem, std::uint32_t color, float x, float y, float size);
