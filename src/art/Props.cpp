@@ -47,6 +47,22 @@ Mesh MakeBall() {
                         .Turn({0, 0, 90}));
 }
 
+/// Swells with distance, so that a ball in the deep never shrinks to a speck.
+class BallRenderer : public MeshRenderer {
+public:
+    BallRenderer() : MeshRenderer(Model("Ball", MakeBall), MakeMaterial()) { outline = 2.3F; }
+
+    void Draw(DrawList& list) override {
+        constexpr float kLeastShareOfPicture = 0.0024F;
+        const float radius =
+            std::max(kBallRadius, list.viewpoint.SpanAt(Object().Position()) * kLeastShareOfPicture);
+        const Mat4 swollen = ComposeMatrix(Object().Position(), Object().Rotation(),
+                                           Object().Scale() * (radius / kBallRadius));
+        list.items.push_back(
+            {.model = model, .material = *material, .transform = swollen, .outline = outline});
+    }
+};
+
 Mesh MakeStump() {
     constexpr float kRadius = 0.019F;
     constexpr Color kAsh = Color::Hex(0xf4e6c8);
@@ -173,9 +189,7 @@ Marker& AddMarker(SceneObject& object, Texture texture, Vec2 size, Color color) 
 } // namespace
 
 MeshRenderer& AddBall(SceneObject& object) {
-    auto& renderer = object.Add<MeshRenderer>(Model("Ball", MakeBall), MakeMaterial());
-    renderer.outline = 2.3F;
-    return renderer;
+    return object.Add<BallRenderer>();
 }
 
 Trail& AddBallTrail(SceneObject& object) {

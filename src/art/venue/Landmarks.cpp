@@ -276,7 +276,8 @@ void AddSkyline(Scenery& scenery) {
 
     const Color trim = scenery.style.ground.stands.trim;
     const Vec3 needle{8, 0, 215};
-    scenery.Add(Turned(needle, {{2.6F, 0}, {1.2F, 55}, {4.6F, 58}, {4.6F, 61}, {1, 63}, {0, 78}}), kPaint);
+    scenery.Add(Turned(needle, {{2.6F, 0}, {1.2F, 55}, {4.6F, 58}, {4.6F, 61}, {1, 63}, {0, 78}}),
+                kPaint.Shaded(scenery.IsNight() ? 2.2F : 1));
     scenery.AddLamp(Turned(needle, {{4.8F, 58.6F}, {4.8F, 60.4F}}), trim, trim.Shaded(1.2F));
     AddGlassHouse(scenery, {0, 5.6F, kFront}, 20, 1);
     AddBigScreen(scenery, {0, 9.6F, kFront + 3});

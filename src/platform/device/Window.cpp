@@ -15,6 +15,7 @@ constexpr float kShareOfDesktopHeight = 0.9F;
 constexpr int kSmallestSide = 180;
 
 Window* openWindow = nullptr;
+[[maybe_unused]] bool hasStartedGraphics = false;
 
 std::runtime_error Failure(const std::string& what) {
     return std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -80,6 +81,7 @@ struct Window::Surface {
 Window::Window(const WindowOptions& options) : video(std::make_unique<Video>(options.offscreen)) {
     if (FellBackOnUnseenDriver())
         throw std::runtime_error("no usable display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    hasStartedGraphics = true;
     surface = std::make_unique<Surface>(options, 0);
     if (!surface->context) throw Failure("cannot start OpenGL ES 3");
 
@@ -135,3 +137,10 @@ SDL_Window* Window::Handle() const {
 }
 
 } // namespace dm
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa leaks a little with every context, so leaks are looked for only in runs that never had one.
+extern "C" int __lsan_is_turned_off() {
+    return dm::hasStartedGraphics ? 1 : 0;
+}
+#endif

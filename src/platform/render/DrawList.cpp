@@ -36,6 +36,11 @@ Viewpoint Viewpoint::Looking(Vec3 from, Vec3 at, float fieldOfView, float aspect
     return {from, Facing(at - from), projection * glm::lookAtLH(from, at, kUp)};
 }
 
+float Viewpoint::SpanAt(Vec3 point) const {
+    const float zoom = Length(Vec3{worldToClip[0].y, worldToClip[1].y, worldToClip[2].y});
+    return 2 * Distance(point, position) / zoom;
+}
+
 Mesh& DrawList::Loose(Shading shading, const Texture& texture) {
     const auto found = std::find_if(loose.begin(), loose.end(), [&](const LooseTriangles& triangles) {
         return triangles.material.shading == shading && triangles.material.texture == texture;

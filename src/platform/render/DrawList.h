@@ -17,6 +17,9 @@ struct Viewpoint {
 
     /// For a picture that no camera takes. The field of view is vertical; `aspect` is width over height.
     static Viewpoint Looking(Vec3 from, Vec3 at, float fieldOfView, float aspect);
+
+    /// How many metres the picture is high at the distance of `point`.
+    float SpanAt(Vec3 point) const;
 };
 
 /// One model to draw.

@@ -17,8 +17,7 @@ constexpr std::size_t kMostOpenFonts = 48;
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
 const char* FontFile(Typeface typeface) {
-    return typeface == Typeface::Display ? "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf"
-                                         : "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
+    return typeface == Typeface::Display ? DUNMARROW_DISPLAY_FONT : DUNMARROW_BODY_FONT;
 }
 
 /// Open fonts by size and style. Each holds its own rasterised glyphs, which is why only a few are kept.

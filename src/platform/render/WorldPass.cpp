@@ -7,7 +7,9 @@ namespace {
 
 using Surface = ShaderKind::Surface;
 
-constexpr float kShadowRange = 32; ///< Metres from the camera beyond which blobs are shadow enough.
+/// Where the picture is more metres high than this, figures are small and blobs are shadow enough. Several
+/// lights shorten it, since each draws the caster again.
+constexpr float kWidestSpanWithShadows = 38;
 constexpr Color kInk = Color::Hex(0x0b1733);
 
 /// A skinned mesh may be anywhere that its figure's limbs reach.
@@ -91,12 +93,10 @@ void WorldPass::DrawShadows() {
 
 bool WorldPass::ShadowShows(const Placed& placed) const {
     if (!placed.item->castsShadow) return false;
-    // A long lens brings distant figures close, and their shadows with them.
-    const float zoom = Length(Vec3{glm::transpose(list.viewpoint.worldToClip)[1]});
-    const float range = kShadowRange * std::max(1.0F, zoom / 2);
     const BoundingSphere& caster = placed.bounds;
-    return !culls || (Distance(caster.centre, list.viewpoint.position) < range &&
-                      frustum.Touches({Flat(caster.centre), caster.radius + caster.centre.y}));
+    const auto lights = static_cast<float>(list.lighting.shadowLights.size());
+    const bool looksLarge = list.viewpoint.SpanAt(caster.centre) < kWidestSpanWithShadows / std::sqrt(lights);
+    return !culls || (looksLarge && frustum.Touches({Flat(caster.centre), caster.radius + caster.centre.y}));
 }
 
 void WorldPass::DrawSolids() {
