@@ -88,8 +88,9 @@ Mesh MakeMarkings() {
 }
 
 Mesh MakeTurfSigns() {
-    // Drawn out along the pitch, so that it reads in proportion from the bowling camera.
-    return BothEnds(Patch({0, 15.6F}, {3.9F, 3.6F}));
+    // Far enough back not to clutter the bowler's view of the batsman, and drawn out along the pitch so that
+    // it reads in proportion from there.
+    return BothEnds(Patch({0, 33}, {8, 9}));
 }
 
 Mesh MakeRope() {
