@@ -59,8 +59,8 @@ struct Batter::Ability {
 };
 
 const Batter::Ability& Batter::Skills() const {
-    static constexpr Ability kGood{0.009F, 0.02F, 3, 6, 0.2F, 0.35F, 0.02F, 30};
-    static constexpr Ability kAverage{0.022F, 0.06F, 8, 1, 0.5F, 0.3F, 0.2F, 70};
+    static constexpr Ability kGood{0.019F, 0.03F, 5, 3, 0.25F, 0.3F, 0.04F, 50};
+    static constexpr Ability kAverage{0.034F, 0.07F, 9, 1, 0.7F, 0.1F, 0.25F, 80};
     return bot.options.skill == Skill::Good ? kGood : kAverage;
 }
 
