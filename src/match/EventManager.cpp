@@ -16,8 +16,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "state/DataManager.h"
-#include "state/GameServicesScript.h"
 #include "state/GameManager.h"
+#include "state/GameServicesScript.h"
 #include "state/Teams.h"
 #include "state/UnlockScript.h"
 
@@ -59,6 +59,7 @@ void EventManager::Start() {
     SetOrientation(Orientation::Free);
     FindCompanions();
 
+    newTarget = float(game.targetTotal - game.currentTotal);
     boundrysHit = game.boundrysHit;
     boundrys6Hit = game.boundrys6Hit;
     miniTargetsHit = game.miniTargetsHit;
@@ -161,7 +162,7 @@ void EventManager::StartAddScore() {
     // Components' own routines outlive a delivery, and may still report the end of the last one.
     if (!deliveryOpen) return;
     if (GameManager::Instance().miniBowl) {
-        CheckScore();
+        RRRate();
     } else if (perDeliveryChecks <= 0) {
         ++perDeliveryChecks;
         Log("startAddScore");

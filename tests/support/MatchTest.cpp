@@ -3,6 +3,7 @@
 #include "batting/HitBallLaunch.h"
 #include "batting/PadColliderScript.h"
 #include "batting/TouchInput.h"
+#include "bowler/BowlerAnim.h"
 #include "bowler/BowlingController.h"
 #include "bowler/Launch.h"
 #include "bowling/BatsminAI.h"
@@ -60,9 +61,10 @@ void MatchTest::StartMatch(const MatchSetup& setup) {
     if (setup.kind == MatchKind::Bottles) {
         game.miniGame = game.miniBowl = UnlockScript::Instance().bottles = true;
         game.gameType = 1;
+        game.targetTotal = 7;
     }
     engine->LoadScene(SceneNameOf(setup.kind));
-    TapPlay();
+    if (setup.kind != MatchKind::Bottles) TapPlay();
 }
 
 void MatchTest::TapPlay() {
@@ -74,8 +76,8 @@ Ref<Body> MatchTest::AwaitRelease() {
     const std::size_t bowled = Referee().BallByBall().size();
     const auto released = [bowled] { return Referee().BallByBall().size() > bowled; };
     constexpr int kMostSwipes = 60;
-    for (int swipes = 0; Game().playerIsBowling && !released() && swipes < kMostSwipes; ++swipes) {
-        RunFor(0.5);
+    for (int swipes = 0; Game().playerIsBowling && swipes < kMostSwipes && !RunUntil(released, 0.5);
+         ++swipes) {
         Swipe(ScreenSize() * Vec2{0.5F, 0.25F}, ScreenSize() * Vec2{0.5F, 0.53F}, 12);
     }
     Await(released, "a delivery");
@@ -86,7 +88,9 @@ Ref<Body> MatchTest::Bowl(const StagedBall& staged) {
     const Ref<Body> ball = AwaitRelease();
     SetGravity(-kUp * staged.gravity);
     ball->Object().SetPosition(kReleasePoint);
-    ball->velocity = AimAt(kReleasePoint, {staged.x, 0, staged.z}, staged.speed, staged.gravity).Forward() * staged.speed;
+    ball->velocity =
+        AimAt(kReleasePoint, {staged.x, staged.aimHeight, staged.z}, staged.speed, staged.gravity).Forward() *
+        staged.speed;
 
     Referee().swing = Referee().spin = staged.strength;
     FindByTag<BowlingController>("BowlerTag")->variation = staged.variation;
@@ -105,6 +109,16 @@ Ref<Body> MatchTest::Hit(Vec3 velocity) {
     NeutralScript::shotIsMade.Raise();
     LaunchHitBall(StruckBallTemplate(), kShotPoint, velocity, kWhite);
     return FindByTag<Body>("BallHitTag");
+}
+
+void MatchTest::ThrowAtStumps(float z) {
+    for (const Ref<SceneObject>& ball : FindAllByTag("BallHitTag")) ball->Destroy();
+    EventManager& referee = Referee();
+    referee.fielded = referee.ballCollected = referee.groundHit = true;
+    referee.throwReturn = referee.thrownBall = referee.returnBall = true;
+    BowlerAnim::EnableThrowEnders.Raise();
+    const ObjectTemplate& thrownBall = FindByTag<BowlerAnim>("BowlerAnimTag")->hitBall;
+    thrownBall.Copy({0.3F, 0.4F, z})->Get<Body>()->velocity = {-20, 0, 0};
 }
 
 BallRecord MatchTest::FinishDelivery() {

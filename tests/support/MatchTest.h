@@ -31,6 +31,7 @@ struct StagedBall {
     float strength = 0; ///< Of its swing or spin.
     float gravity = 1.5F;
     float bounce = 0.9F;
+    float aimHeight = 0;
 };
 
 /// Hits the top of middle stump unless something is in the way.
@@ -57,6 +58,8 @@ protected:
     Ref<Body> Bowl(const StagedBall& staged = {});
     /// Lets the delivery reach the batsman and replaces it with a timed shot of that velocity.
     Ref<Body> Hit(Vec3 velocity);
+    /// Replaces the ball in the field with a throw that is about to hit the stumps at that end (-10 or 10).
+    static void ThrowAtStumps(float z);
     /// Runs until the next delivery is being prepared or the innings is over, and gives the scorer's line.
     BallRecord FinishDelivery();
 
@@ -66,7 +69,7 @@ protected:
 
     /// For the rest of the scene, nothing of the striker meets the ball.
     static void RemoveStriker();
-    /// For the rest of the scene there are no outfielders, so a ball that stops far out stays there.
+    /// For the rest of the scene no outfielder stops a moving ball.
     static void RemoveOutfielders();
 
     static EventManager& Referee() { return EventManager::Instance(); }
