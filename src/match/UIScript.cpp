@@ -104,7 +104,8 @@ UIScript::Figures UIScript::CurrentFigures() const {
             .over = over,
             .ballsInOver = ballsInOver,
             .target = game.targetTotal,
-            .runsNeeded = int(referee.newTarget),
+            // Nobody works out a chase before the first ball at the bottles.
+            .runsNeeded = game.miniBowl ? game.targetTotal - game.currentTotal : int(referee.newTarget),
             .rate = chasing ? referee.runsRequired : referee.runRate,
             .chasing = chasing,
             .lastOver = referee.remainingBalls <= kBallsInLastOver};

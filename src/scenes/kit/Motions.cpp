@@ -1,5 +1,7 @@
 #include "scenes/kit/Motions.h"
 
+#include "platform/scene/SceneObject.h"
+
 namespace dm::motions {
 namespace {
 
@@ -50,6 +52,14 @@ ui::Motion Pulse(float amount) {
 
 ui::Motion Spin(float degreesPerSecond) {
     return [degreesPerSecond](float seconds) { return ui::Flourish{.rotation = degreesPerSecond * seconds}; };
+}
+
+ui::Motion GiveWayTo(std::vector<Ref<SceneObject>> others) {
+    return [others = std::move(others)](float) {
+        const bool hidden = std::any_of(others.begin(), others.end(),
+                                        [](const auto& other) { return other && other->IsActive(); });
+        return ui::Flourish{.alpha = hidden ? 0.0f : 1.0f};
+    };
 }
 
 } // namespace dm::motions

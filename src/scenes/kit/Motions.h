@@ -13,6 +13,8 @@ ui::Motion Arrive(Vec2 offset, float delaySeconds = 0);
 /// Swells and shrinks for as long as it shows.
 ui::Motion Pulse(float amount = 0.06f);
 ui::Motion Spin(float degreesPerSecond);
+/// Is not drawn while any of these objects is active.
+ui::Motion GiveWayTo(std::vector<Ref<SceneObject>> others);
 
 /// Starts fast and settles, from 0 to 1.
 float EaseOut(float progress);

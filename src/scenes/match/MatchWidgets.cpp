@@ -45,6 +45,13 @@ void AddOverlays(const Display& display) {
     display.widgets.loadingRing = loading.ring;
 }
 
+/// The cards dim the ground without hiding it, and look best with nothing else in between.
+void ClearViewForCards(const Display& display, SceneObject& play) {
+    const EventManager& referee = *display.stage.referee;
+    FrameOf(play).motion = referee.sideMenuButton->motion = motions::GiveWayTo(
+        {display.canvas.FindChild("PreMatch"), referee.InningsBreakPanel, referee.resultPanel});
+}
+
 /// A diagnostic, so it shows only when the log does.
 void AddFrameTimeLabel() {
     auto& label = CreateObject("FrameTime").Add<frameRate>();
@@ -61,8 +68,10 @@ MatchWidgets BuildMatchWidgets(const MatchStage& stage) {
     stage.referee->uiControl = canvas.Object();
 
     const Display display{stage, canvas.Object(), *widgets.display, widgets};
-    AddPlayWidgets(display);
+    SceneObject& play = AddBox(display.canvas, "InPlay");
+    AddPlayWidgets({stage, play, display.script, widgets});
     AddOverlays(display);
+    ClearViewForCards(display, play);
     AddFrameTimeLabel();
     return widgets;
 }

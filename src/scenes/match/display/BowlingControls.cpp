@@ -77,7 +77,7 @@ void AddBowlingControls(const Display& display) {
                                         {Fixed(64), Bottom(kControlsBottom + 232, 64)});
     widgets.releaseIndicator->SetAlpha(0);
     widgets.headsup =
-        AddText(display.canvas, "Wait", "", kShout.Sized(150).Colored(kWhite), {Fixed(560), At(0.6f, 170)});
+        AddText(display.canvas, "Wait", "", kShout.Sized(150).Colored(kWhite), {Fixed(560), At(0.52f, 170)});
     widgets.headsup->motion = motions::Pulse(0.04f);
 }
 

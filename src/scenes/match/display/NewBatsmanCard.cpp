@@ -6,7 +6,7 @@ void AddNewBatsmanCard(const Display& display) {
     using namespace theme;
     UIScript& script = display.script;
     SceneObject& card = AddBox(display.canvas, "NewBatsman", {Fixed(840), Bottom(kControlsBottom + 16, 270)});
-    FrameOf(card).landscapePlace = {Left(kMargin, 720), Bottom(kControlsBottom, 270)};
+    FrameOf(card).landscapePlace = {Left(kMargin, 840), Bottom(kControlsBottom, 270)};
     FrameOf(card).motion = motions::Arrive({-400, 0});
 
     SceneObject& plate = AddPlate(card, "Plate", skins::Slanted(), kPlate, {Stretch(0, 50), Bottom(0, 124)});

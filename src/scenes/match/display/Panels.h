@@ -12,7 +12,7 @@ namespace dm::scenes::display {
 /// The interface under construction.
 struct Display {
     const MatchStage& stage;
-    SceneObject& canvas;
+    SceneObject& canvas; ///< or the layer of it that is being filled
     UIScript& script;
     MatchWidgets& widgets;
 

@@ -5,6 +5,7 @@ namespace {
 
 using namespace theme;
 
+constexpr float kBarWidth = 894;
 constexpr float kBarHeight = 120;
 constexpr float kLean = kBarHeight * kSlant;
 constexpr float kScoreWidth = 328;
@@ -20,7 +21,10 @@ void AddOverBox(SceneObject& bar, UIScript& script) {
 }
 
 void AddPlates(SceneObject& canvas, UIScript& script) {
-    SceneObject& bar = AddBox(canvas, "ScoreBar", {Left(162, 894), Top(kMatchMargin, kBarHeight)});
+    SceneObject& bar = AddBox(canvas, "ScoreBar", {Left(162, kBarWidth), Top(kMatchMargin, kBarHeight)});
+    // Smaller on a wide screen, where it would reach the batsman's head.
+    FrameOf(bar).landscapePlace = {Left(162, kBarWidth * 0.8f), Top(kMatchMargin + 12, kBarHeight * 0.8f)};
+    FrameOf(bar).designSize = {kBarWidth, kBarHeight};
     AddImage(bar, "Shadow", skins::Slanted(), {}, kInk.WithAlpha(0.4f)).GetFrame().shift = {-2, 9};
     AddImage(bar, "Plate", skins::Slanted(), {Stretch(kLean)}, kInk);
 

@@ -7,6 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr float kWidth = 780;
+constexpr float kTallestRow = 136;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kDimming = 0.6f;
 
@@ -31,6 +32,7 @@ void AddBatsmen(const Display& display, SceneObject& column) {
     for (std::size_t index = 0; index < ScoreSheet::kRows; ++index) {
         SceneObject& row = *sheet.Children()[index];
         script.inBatIndicator[index] = AddIcon(row, "bat", {Right(150, 44), Fixed(44)}, kGoldText);
+        FrameOf(row).place.y = Stretch().UpTo(kTallestRow);
         row.SetActive(!display.IsBottles());
     }
 }
@@ -71,7 +73,7 @@ SceneObject& AddDrawer(const Display& display, SceneObject& menu) {
 
 void AddExitDialog(const Display& display) {
     const Dialog dialog = AddDialog(display.canvas, "ExitDialog", "Leave the match?", 120);
-    AddText(dialog.content, "Question", "Are you sure you want to go back to the main menu?", kSentence);
+    AddText(dialog.content, "Question", "Are you sure you want to\ngo back to the main menu?", kSentence);
     AddButton(dialog.buttons, "Stay", {.label = "Play on", .tone = kGreenTone})
         .OnPress(display.script, &UIScript::ClosePopUp);
     display.widgets.confirmExit = AddButton(dialog.buttons, "Leave", {.label = "Leave", .tone = kRedTone});

@@ -29,9 +29,7 @@ void AddSwipeGuide(const Display& display) {
             kCaption.Sized(27).Colored(kWhite).Left(), {Stretch(96, 16), Stretch(8)});
 
     // The run panel takes its place.
-    FrameOf(guide).motion = [runPanel = display.script.RunButtons](float) {
-        return ui::Flourish{.alpha = runPanel->IsActive() ? 0.0f : 1.0f};
-    };
+    FrameOf(guide).motion = motions::GiveWayTo({display.script.RunButtons});
     display.widgets.swipeGuide = guide;
 }
 
