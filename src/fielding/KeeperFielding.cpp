@@ -44,7 +44,8 @@ Routine KeeperFielding::ThrowNow(Vec3 velocity) {
 
 Routine KeeperFielding::KeepBall() {
     const EventManager& referee = EventManager::Instance();
-    if (EndIfRunDecided() && referee.padsHit && !referee.batHit && !referee.shotMade) co_await RelaxedStance();
+    // Nobody else has a ball scored that the batsman did not hit.
+    if (EndIfRunDecided() && !referee.batHit && !referee.shotMade) co_await RelaxedStance();
 }
 
 } // namespace dm

@@ -106,6 +106,7 @@ Ref<Body> MatchTest::Hit(Vec3 velocity) {
     Await([&] { return delivery->Object().Position().z <= kShotPoint.z + 0.6F; }, "the ball to arrive");
     SetGravity(kShotGravity);
     ReportSwing(true);
+    Referee().runDecided = false;
     NeutralScript::shotIsMade.Raise();
     LaunchHitBall(StruckBallTemplate(), kShotPoint, velocity, kWhite);
     return FindByTag<Body>("BallHitTag");
