@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/HandReach.h"
+#include "platform/animation/ReachTarget.h"
 #include "platform/physics/Physics.h"
 #include "state/GameManager.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kSolverOn = 4;
 constexpr float kOneHandedBeyond = 0.85f; // metres to his side
 constexpr float kStumpsCapsuleRadius = 0.45f;
+constexpr float kStumpsReach = 1.5f; // metres; from further off he flicks the ball at them
 constexpr float kReleaseAhead = 1.1f;
 constexpr float kReleaseHeight = 1.57f;
 constexpr float kLookInterval = 0.5f; // seconds between looks to see whether the batsmen run
@@ -81,12 +83,16 @@ BallHistory BallHandler::History() {
 
 BallHistory BallHandler::HistoryPadsFirst() {
     const BallHistory history = History();
-    return history == BallHistory::Catchable && EventManager::Instance().padsHit ? BallHistory::OffThePads : history;
+    return history == BallHistory::Catchable && EventManager::Instance().padsHit ? BallHistory::OffThePads
+                                                                                 : history;
 }
 
 bool BallHandler::IsFree() const {
     const EventManager& referee = EventManager::Instance();
-    return !holdsBall && !referee.fielderAllocated && !referee.throwReturn && !root->sideDiving;
+    // A ball can fly out of one capsule, which frees it, and into the next while the first man is gathering
+    // it.
+    const bool spokenFor = referee.fielderAllocated || (referee.ballCollected && !referee.fielded);
+    return !holdsBall && !spokenFor && !referee.throwReturn && !root->sideDiving;
 }
 
 void BallHandler::TakeCharge(Body& ball) {
@@ -157,9 +163,19 @@ Routine BallHandler::Stump(Ref<SceneObject> ball) {
     SetFielderState(stumpL ? FIELDERSTATE::STUMPL : FIELDERSTATE::STUMPR);
     co_await NextFrame{};
     if (ball) ball->Destroy();
-    HeldBall().SetActive(true);
     ReachForStumps();
     ThrowEnd()->StartCamCheck();
+    if (Length(Flat(interactionStumpObject->Object().Position() - Object().Position())) <= kStumpsReach) {
+        HeldBall().SetActive(true);
+    } else {
+        StartRoutine(ShowFlick());
+    }
+}
+
+Routine BallHandler::ShowFlick() {
+    flickedBall->SetActive(true);
+    co_await Seconds{interactionStumpObject->arriveSeconds};
+    flickedBall->SetActive(false);
 }
 
 void BallHandler::ReachForStumps() {
@@ -212,7 +228,8 @@ Vec3 BallHandler::ReleasePoint() const {
 
 Vec3 BallHandler::AimThrow() const {
     const ThrowingArm& arm = thrower.arm;
-    const Vec3 from = thrower.aimsFromHand ? ReleasePoint() : Flat(Object().Position()) + kUp * kReleaseHeight;
+    const Vec3 from =
+        thrower.aimsFromHand ? ReleasePoint() : Flat(Object().Position()) + kUp * kReleaseHeight;
     const float maxThrowSpeed =
         RandomFloat(arm.minSpeed, arm.maxSpeed) + GameManager::Instance().fieldLevel * arm.speedPerLevel;
     const float length = Length(Flat(target - from));

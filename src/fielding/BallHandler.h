@@ -44,6 +44,7 @@ public:
     Ref<ReachTarget> interactionObject;      ///< follows the ball
     Ref<ReachTarget> interactionStumpObject; ///< at his stumps, for keeper and bowler
     Ref<SceneObject> inHandCollider;         ///< what the reach for the stumps carries into them
+    Ref<SceneObject> flickedBall;            ///< rides on that when the stumps are beyond his arms
     ObjectTemplate hitBall;                  ///< the ball that he throws
 
     Vec3 target{0};              ///< where his throw goes
@@ -130,6 +131,7 @@ private:
     Vec3 AimThrow() const;
     void GiveUpThrow();
     void ReachForStumps();
+    Routine ShowFlick();
 
     const Thrower thrower;
     Ref<FieldRunner> root;

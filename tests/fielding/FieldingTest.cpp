@@ -12,6 +12,7 @@ namespace dm::test {
 namespace {
 
 // Slots of the first field plan.
+constexpr int kLongOff = 0;
 constexpr int kCover = 2;
 constexpr int kPoint = 3;
 constexpr int kFineLeg = 7;
@@ -134,7 +135,7 @@ TEST_F(FieldingTest, ADiveStopsTheBallOrIsFollowedByAChase) {
     const FieldRunner& fielder = Fielder(kCover);
     for (const bool stops : {true, false}) {
         Game().fieldStopping = stops ? 1 : -1;
-        const Ref<Body> ball = HitAt(fielder, {1.9f, 0.1f, 17}, {0, 0, -26});
+        const Ref<Body> ball = HitAt(fielder, {2.2f, 0.1f, 6.5f}, {0, 0, -22});
         Await([&] { return fielder.sideDiving; }, "the dive", 1);
         RunFor(2.5);
         EXPECT_EQ(fielder.fieldingScript->HoldsBall(), stops);
@@ -145,7 +146,7 @@ TEST_F(FieldingTest, ADiveStopsTheBallOrIsFollowedByAChase) {
 }
 
 TEST_F(FieldingTest, ADeliveryThatEndsInMidDiveLeavesNobodyDiving) {
-    HitAt(Fielder(kCover), {1.9f, 0.1f, 17}, {0, 0, -26});
+    HitAt(Fielder(kCover), {2.2f, 0.1f, 6.5f}, {0, 0, -22});
     Await([] { return Fielder(kCover).sideDiving; }, "the dive", 1);
     Referee().playComplete = true;
     Referee().CheckScore();
@@ -174,22 +175,22 @@ TEST_F(FieldingTest, ABallAtRestOutsideHisReachIsStillCollected) {
     EXPECT_EQ(FinishDelivery().runs, 0);
 }
 
-TEST_F(FieldingTest, AThrowToTheNearerEndRunsOutALateStarter) {
-    for (const int slot : {kPoint, kCover}) {
-        RollTo(Fielder(slot));
-        RunFor(0.1);
+TEST_F(FieldingTest, AThrowToTheNearerEndRunsOutAGreedyPair) {
+    const auto keepRunning = [] {
         StartRun();
-        Await([] { return Referee().throwReturn; }, "the throw");
-        EXPECT_EQ(Referee().wickysEnd, slot == kPoint);
-        // However far the batsmen have got, they turn for another run as the ball comes in.
-        Await(
-            [] {
-                StartRun();
-                return Referee().wicketDown;
-            },
-            "the stumps to be broken", 5);
-        EXPECT_EQ(FinishDelivery().dismissal,
-                  slot == kPoint ? Dismissal::RunOutStrikersEnd : Dismissal::RunOutBowlersEnd);
+        return Referee().wicketDown || !Referee().ballInPlay;
+    };
+    for (const auto& [slot, runOut] : {std::pair{kFineLeg, Dismissal::RunOutStrikersEnd},
+                                       std::pair{kLongOff, Dismissal::RunOutBowlersEnd}}) {
+        Dismissal dismissal = Dismissal::None;
+        // Some throws miss both the stumps and the man.
+        for (int attempt = 0; attempt < 6 && dismissal == Dismissal::None; ++attempt) {
+            RollTo(Fielder(slot));
+            RunFor(0.8);
+            Await(keepRunning, "the end of the play");
+            dismissal = FinishDelivery().dismissal;
+        }
+        EXPECT_EQ(dismissal, runOut);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/match/FieldRig.h"
 
+#include "art/Props.h"
 #include "bowler/BowlerRunUpScript.h"
 #include "fielding/DestroyThrow.h"
 #include "fielding/FieldPlacings.h"
@@ -50,8 +51,9 @@ template <class Script>
 Script& AddBody(SceneObject& object, const MatchStage& stage, art::Gear gear, LayerMask meets) {
     const Player player = BuildPlayer(object, {.gear = gear, .kit = stage.fieldKit, .reaches = true});
     auto& body = object.Add<Script>();
-    body.fielderCollider =
-        object.Add<Collider>().Capsule(kBodyCapsuleRadius, kBodyCapsuleHeight, kBodyCapsuleCentre).Zone(meets);
+    body.fielderCollider = object.Add<Collider>()
+                               .Capsule(kBodyCapsuleRadius, kBodyCapsuleHeight, kBodyCapsuleCentre)
+                               .Zone(meets);
     body.fielderBallinHand = player.ballInRightHand;
     EquipToField(body, stage);
     return body;
@@ -119,12 +121,16 @@ void EquipToBreakStumps(BallHandler& body, float stumpsZ, std::string reachTag) 
     hand.Add<Collider>().Sphere(0.1f).OnLayer(layers::kHand);
     hand.Add<Body>(Body::Motion::Carried);
     body.inHandCollider = hand;
+    body.flickedBall = hand.AddChild("FlickedBall");
+    art::AddBall(*body.flickedBall);
+    body.flickedBall->SetActive(false);
 }
 
 void BuildFieldRig(MatchStage& stage) {
     auto& field = stage.teams->Add<FieldPlacings>();
     for (int slot = 0; slot < kFielderSlots; ++slot) {
-        field.fielders[std::size_t(slot)] = slot == kKeeperSlot ? BuildKeeper(stage) : BuildOutfielder(stage, slot);
+        field.fielders[std::size_t(slot)] =
+            slot == kKeeperSlot ? BuildKeeper(stage) : BuildOutfielder(stage, slot);
     }
     for (std::size_t index = 0; index < field.gaps.size(); ++index) field.gaps[index] = BuildGap(index);
     BuildPitchZones(field, stage);
