@@ -60,6 +60,7 @@ void Stride(SceneObject& runner, Vec3 end, float speed) {
 void RunBetweenWickets::Enable() {
     Listen(EventManager::NextDelivery, &RunBetweenWickets::ResetPosition);
     Listen(EventManager::BoundryHit, &RunBetweenWickets::EndPlay);
+    Listen(EventManager::CutScene, &RunBetweenWickets::PoseForCloseUp);
     Listen(UmpireScript::OutLBW, [this] { Schedule(EndPlayLBW()); });
     Listen(BowlerRunUpScript::RoundTheWicket, &RunBetweenWickets::ResetPosition);
 }
@@ -283,10 +284,16 @@ Routine RunBetweenWickets::EndPlayLBW() {
 void RunBetweenWickets::Milestone() {
     if (!hBBatsminScript) return;
     ShowRunningCopy(true);
-    // The close-up is taken from the middle of the pitch.
-    StrikeBatsmin->LookAt(Vec3{0});
+    PoseForCloseUp();
     referee->crowdLightCheerB();
     hBBatsminScript->StartCelebAchivement();
+}
+
+void RunBetweenWickets::PoseForCloseUp() {
+    KillScheduled(kRunTag);
+    if (!firstRunStarted) return;
+    nSBatsminScript->SetNonStrikeState(RunnerState::STAND);
+    StrikeBatsmin->SetRotation(FromYaw(StrikeBatsmin->Position().z > 0 ? 180 : 0));
 }
 
 void RunBetweenWickets::AnimateStride(bool normRun) {
@@ -324,7 +331,8 @@ Routine RunBetweenWickets::AiRun() {
     co_await Seconds{timings.decisionTime};
     if (!firstRunStarted) {
         co_await DecideFirstRun();
-    } else if (std::exchange(runAgainPossible, false) && !referee->ballCollected && TakesAnotherRun(View(), timings)) {
+    } else if (std::exchange(runAgainPossible, false) && !referee->ballCollected &&
+               TakesAnotherRun(View(), timings)) {
         StartRunAgain();
     }
 }
@@ -349,7 +357,8 @@ RunView RunBetweenWickets::View() const {
 }
 
 bool RunBetweenWickets::ComputerTurnsBack(float runDistance) const {
-    return sBatsminAnimations && !referee->runDamit && !referee->runComplete && TurnsBack(View(), runDistance);
+    return sBatsminAnimations && !referee->runDamit && !referee->runComplete &&
+           TurnsBack(View(), runDistance);
 }
 
 } // namespace dm

@@ -84,6 +84,8 @@ private:
     void Stop();
     void EndPlay();
     Routine EndPlayLBW();
+    /// Turns a striker who has been running to face down the pitch, where the close-up is taken from.
+    void PoseForCloseUp();
     void AnimateStride(bool normRun);
     void Animate(RunnerState state);
     void AnimateComputerBatsman(RunnerState state);

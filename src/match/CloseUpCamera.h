@@ -6,8 +6,7 @@ namespace dm {
 
 class Camera;
 
-/// Keeps the camera on its object a few metres in front of a batsman, between him and the middle of the
-/// pitch.
+/// Keeps the camera on its object a few metres down the pitch from a batsman, wherever he has ended up.
 class CloseUpCamera : public Component {
 public:
     Ref<Camera> camera;

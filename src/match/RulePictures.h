@@ -1,8 +1,8 @@
 #pragma once
 
 #include "match/BackyardRules.h"
-#include "platform/ui/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
 
 namespace dm {
 
@@ -15,7 +15,7 @@ class RulePictures : public Component {
 public:
     Ref<ui::Image> ruleAImg;
     Ref<ui::Image> rulesBImg;
-    Sprite minus1UI, minus2UI, minus4UI, minus6UI;
+    Sprite minus1UI, minus2UI, minus4UI;
     Sprite plus1UI, plus2UI;
     Sprite oneMoreDUI, twoLessDUI, treeLessDUI;
     Sprite blank;

@@ -66,7 +66,6 @@ void ChooseRuleSprites(RulePictures& rules) {
     rules.minus1UI = RulePicture("-1 run", kRedTone);
     rules.minus2UI = RulePicture("-2 runs", kRedTone);
     rules.minus4UI = RulePicture("-4 runs", kRedTone);
-    rules.minus6UI = RulePicture("-6 runs", kRedTone);
     rules.plus1UI = RulePicture("+1 run", kGreenTone);
     rules.plus2UI = RulePicture("+2 runs", kGreenTone);
     rules.oneMoreDUI = RulePicture("+1 ball", kBlueTone);
