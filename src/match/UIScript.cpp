@@ -24,7 +24,7 @@ constexpr Color greenIsh = Color::Bytes(7, 88, 88);
 
 constexpr float kBallsInLastOver = 6;
 /// Where the non-striker waits, along the pitch.
-constexpr float kRunStartZ = 9.4f;
+constexpr float kRunStartZ = 9.4F;
 
 constexpr double kSideMenuSeconds = 0.5; // time for it to slide
 constexpr double kRunHideSeconds = 1.6;
@@ -106,7 +106,7 @@ UIScript::Figures UIScript::CurrentFigures() const {
             .target = game.targetTotal,
             // Nobody works out a chase before the first ball at the bottles.
             .runsNeeded = game.miniBowl ? game.targetTotal - game.currentTotal : int(referee.newTarget),
-            .rate = chasing ? referee.runsRequired : referee.runRate,
+            .rRRate = chasing ? referee.runsRequired : referee.runRate,
             .chasing = chasing,
             .lastOver = referee.remainingBalls <= kBallsInLastOver};
 }
@@ -120,7 +120,7 @@ void UIScript::WriteScoreBar(const Figures& figures) {
     if (figures.chasing && figures.lastOver)
         RRRateUI->SetText(fmt::format("RR {}", figures.runsNeeded));
     else
-        RRRateUI->SetText(fmt::format("{} {:.1f}", figures.chasing ? "RRR" : "RR", figures.rate));
+        RRRateUI->SetText(fmt::format("{} {:.1f}", figures.chasing ? "RRR" : "RR", figures.rRRate));
 }
 
 void UIScript::ShowUI() {

@@ -111,7 +111,7 @@ private:
         int ballsInOver;
         int target;
         int runsNeeded;
-        float rate;
+        float rRRate;
         bool chasing;
         bool lastOver;
 

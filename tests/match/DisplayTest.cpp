@@ -48,7 +48,7 @@ TEST_F(DisplayTest, ThePreMatchCardDescribesTheMatchAndHoldsItUntilPlay) {
 
 TEST_F(DisplayTest, AChaseShowsTheRateThenTheRunsNeededAndFollowsTheTarget) {
     StartMatch();
-    Referee().runsRequired = 7.46f;
+    Referee().runsRequired = 7.46F;
     Referee().newTarget = 12;
     Referee().remainingBalls = 7;
     Tick();
@@ -62,7 +62,7 @@ TEST_F(DisplayTest, AChaseShowsTheRateThenTheRunsNeededAndFollowsTheTarget) {
 
 TEST_F(DisplayTest, AFirstInningsShowsTheTrueRunRateAndNoTarget) {
     StartMatch({.bothSidesBat = true});
-    Referee().runRate = 5.8f;
+    Referee().runRate = 5.8F;
     Tick();
     EXPECT_EQ(ReadText("Rate"), "RR 5.8");
     EXPECT_FALSE(IsShowing("Target"));

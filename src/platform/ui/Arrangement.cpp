@@ -26,7 +26,7 @@ void Apply(const Flourish& flourish, Surface& surface) {
 }
 
 bool FillsScreen(const Box& box) {
-    constexpr float kRounding = 0.5f;
+    constexpr float kRounding = 0.5F;
     return box.Contains(Vec2{kRounding}) && box.Contains(ScreenSize() - kRounding);
 }
 

@@ -7,7 +7,7 @@ namespace dm::ui {
 namespace {
 
 constexpr float kPressedSink = 6; // units
-constexpr float kPressedShade = 0.86f;
+constexpr float kPressedShade = 0.86F;
 
 } // namespace
 

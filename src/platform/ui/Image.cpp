@@ -31,11 +31,11 @@ void DrawSliced(Painter& painter, const Sprite& sprite, const Box& box, float pi
     const int side = 2 * borderPixels + kMiddlePixels - 2;
     const Texture texture = sprite.TextureFor({side, side}, pixelsPerUnit);
 
-    const Vec2 border = glm::min(box.size / 2.0f, float(borderPixels) * zoom / painter.PixelsPerUnit());
+    const Vec2 border = glm::min(box.size / 2.0F, float(borderPixels) * zoom / painter.PixelsPerUnit());
     const float uvBorder = float(borderPixels) / float(side);
     const std::array edges{box.corner, box.corner + border, box.corner + box.size - border,
                            box.corner + box.size};
-    const std::array uv{0.0f, uvBorder, 1 - uvBorder, 1.0f};
+    const std::array uv{0.0F, uvBorder, 1 - uvBorder, 1.0F};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Vec2 corner{edges[column].x, edges[row].y};

@@ -7,7 +7,7 @@ namespace {
 void Resolve(const Span& span, const Box& parent, int axis, float scale, Box& box) {
     const float start = parent.size[axis] * span.startAnchor + span.startOffset * scale;
     const float end = parent.size[axis] * span.endAnchor + span.endOffset * scale;
-    const float full = std::max(end - start, 0.0f);
+    const float full = std::max(end - start, 0.0F);
     box.size[axis] = span.limit > 0 ? std::min(full, span.limit * scale) : full;
     box.corner[axis] = parent.corner[axis] + start + (full - box.size[axis]) / 2;
 }
@@ -26,7 +26,7 @@ std::vector<float> ShareOut(std::span<const Place> children, int axis, float roo
         shares += span.endAnchor - span.startAnchor;
     }
     const float squeeze = fixed > room ? room / fixed : 1;
-    const float perShare = shares > 0 ? std::max(room - fixed, 0.0f) / shares : 0;
+    const float perShare = shares > 0 ? std::max(room - fixed, 0.0F) / shares : 0;
 
     std::vector<float> lengths;
     for (const Place& child : children) {
@@ -41,7 +41,7 @@ std::vector<float> ShareOut(std::span<const Place> children, int axis, float roo
 std::vector<Box> Line(const Flow& flow, const Box& area, std::span<const Place> children, float scale) {
     const int axis = flow.kind == Flow::Kind::Row ? 0 : 1;
     const float gap = flow.gap * scale;
-    float spare = std::max(area.size[axis] - gap * float(children.size() - 1), 0.0f);
+    float spare = std::max(area.size[axis] - gap * float(children.size() - 1), 0.0F);
     const std::vector<float> lengths = ShareOut(children, axis, spare, scale);
     for (const float length : lengths) spare -= length;
 
@@ -76,11 +76,11 @@ bool Box::Contains(Vec2 point) const {
 }
 
 Box Box::Inset(Vec2 margin) const {
-    return {corner + margin, glm::max(size - 2.0f * margin, 0.0f)};
+    return {corner + margin, glm::max(size - 2.0F * margin, 0.0F)};
 }
 
 Box Box::Zoomed(float factor) const {
-    return {Middle() - size * factor / 2.0f, size * factor};
+    return {Middle() - size * factor / 2.0F, size * factor};
 }
 
 Box Place::Within(const Box& parent, float scale) const {

@@ -12,7 +12,7 @@ struct Box {
     Vec2 corner{0}; ///< top left
     Vec2 size{0};
 
-    Vec2 Middle() const { return corner + size / 2.0f; }
+    Vec2 Middle() const { return corner + size / 2.0F; }
     bool Contains(Vec2 point) const;
     Box Inset(Vec2 margin) const;
     /// Grown or shrunk about its middle.
@@ -52,7 +52,7 @@ constexpr Span At(float fraction, float length, float offset = 0) {
 }
 /// A fixed length in the middle, or in a row or column wherever its turn comes.
 constexpr Span Fixed(float length, float offset = 0) {
-    return At(0.5f, length, offset);
+    return At(0.5F, length, offset);
 }
 constexpr Span Stretch(float before, float after) {
     return {0, 1, before, -after};

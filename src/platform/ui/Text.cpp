@@ -5,9 +5,9 @@
 namespace dm::ui {
 namespace {
 
-constexpr float kGreyedAlpha = 0.6f;
+constexpr float kGreyedAlpha = 0.6F;
 /// The share of the box that a figure takes above its caption.
-constexpr float kFigureShare = 0.64f;
+constexpr float kFigureShare = 0.64F;
 
 TextBlock& Made(std::unique_ptr<TextBlock>& block) {
     if (!block) block = std::make_unique<TextBlock>();

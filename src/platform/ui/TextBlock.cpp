@@ -16,7 +16,7 @@ struct Proportions {
 };
 
 Proportions ProportionsOf(Typeface typeface) {
-    return typeface == Typeface::Display ? Proportions{1.0f, 0.8f} : Proportions{1.28f, 1.1f};
+    return typeface == Typeface::Display ? Proportions{1.0F, 0.8F} : Proportions{1.28F, 1.1F};
 }
 
 Lettering LetteringFor(const TextStyle& style, int size) {
@@ -84,11 +84,11 @@ Vec2 FittedText::Extent() const {
 }
 
 FittedText FitText(const std::string& text, const TextStyle& style, Vec2 room, float pixelsPerUnit) {
-    constexpr float kWrappedStep = 0.94f; // a smaller size may break elsewhere, so it is felt for
+    constexpr float kWrappedStep = 0.94F; // a smaller size may break elsewhere, so it is felt for
     int size = std::max(RoundToInt(style.size * pixelsPerUnit), 1);
     while (true) {
         FittedText fitted = SetAtSize(text, style, size, room.x);
-        const Vec2 ratio = room / glm::max(fitted.Extent(), 1.0f);
+        const Vec2 ratio = room / glm::max(fitted.Extent(), 1.0F);
         const float fit = std::min(ratio.x, ratio.y);
         if (fit >= 1 || size == 1) return fitted;
         size = std::clamp(int(float(size) * (style.wraps ? kWrappedStep : fit)), 1, size - 1);

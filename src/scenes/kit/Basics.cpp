@@ -77,9 +77,9 @@ ListRow AddListRow(SceneObject& list, int index, std::string label, bool numbere
     SceneObject& row =
         AddPlate(list, "Row" + number, skins::Rounded(14), index % 2 == 0 ? kRow : kClear, Tall(kRowHeight));
     if (numbered) AddText(row, "Number", number, kName.Sized(40).Colored(kMuted), {Left(20, 62), Stretch(4)});
-    const ui::Span labelSpan{0, 0.68f, numbered ? 100.0f : 32.0f};
+    const ui::Span labelSpan{0, 0.68F, numbered ? 100.0F : 32.0F};
     return {row, AddText(row, "Label", std::move(label), kBody.Left(), {labelSpan, Stretch(4)}),
-            AddText(row, "Value", "", kName.Sized(58).Right(), {{0.68f, 1, 8, -34}, Stretch(4)})};
+            AddText(row, "Value", "", kName.Sized(58).Right(), {{0.68F, 1, 8, -34}, Stretch(4)})};
 }
 
 ui::Text& AddPointsPill(SceneObject& parent, Place place) {

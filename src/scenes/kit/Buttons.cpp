@@ -6,7 +6,7 @@ namespace {
 using namespace theme;
 
 /// The widest that the display font's capitals run on average, as a share of its size.
-constexpr float kLetterWidth = 0.39f;
+constexpr float kLetterWidth = 0.39F;
 
 /// The part of a button above its lip.
 constexpr Place FacePlace(float margin) {
@@ -15,19 +15,19 @@ constexpr Place FacePlace(float margin) {
 
 ui::TextStyle LabelStyle(const Tone& tone, float size) {
     const bool light = tone.label == kWhite;
-    return {.size = size, .color = tone.label, .drop = light ? 3.0f : 0, .outlineColor = tone.lip};
+    return {.size = size, .color = tone.label, .drop = light ? 3.0F : 0, .outlineColor = tone.lip};
 }
 
 void AddContent(SceneObject& button, const ButtonLook& look) {
-    SceneObject& row = AddBox(button, "Content", FacePlace(look.leading ? 36 : 28), Row(look.size * 0.3f));
-    if (!look.icon.empty()) AddIcon(row, look.icon, Square(look.size * 1.05f), look.tone.label);
+    SceneObject& row = AddBox(button, "Content", FacePlace(look.leading ? 36 : 28), Row(look.size * 0.3F));
+    if (!look.icon.empty()) AddIcon(row, look.icon, Square(look.size * 1.05F), look.tone.label);
 
     const bool hugged = !look.leading && (look.onward || !look.icon.empty());
     const ui::Span width =
         hugged ? Stretch().UpTo(float(look.label.size()) * look.size * kLetterWidth) : Stretch();
     const ui::TextStyle style = LabelStyle(look.tone, look.size);
     AddText(row, "Label", look.label, look.leading ? style.Left() : style, {width});
-    if (look.onward) AddIcon(row, "next", Square(look.size * 0.55f), look.tone.label);
+    if (look.onward) AddIcon(row, "next", Square(look.size * 0.55F), look.tone.label);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ ui::Button& AddMainButton(SceneObject& parent, std::string name, std::string lab
 ui::Button& AddIconButton(SceneObject& parent, std::string name, const std::string& icon, Place place,
                           const Tone& tone) {
     ui::Button& button = AddBlankButton(parent, std::move(name), tone, place);
-    AddIcon(button.Object(), icon, {Between(0.24f, 0.76f), {0.24f, 0.76f, -kLip / 2, -kLip / 2}}, tone.label);
+    AddIcon(button.Object(), icon, {Between(0.24F, 0.76F), {0.24F, 0.76F, -kLip / 2, -kLip / 2}}, tone.label);
     return button;
 }
 
@@ -68,9 +68,9 @@ ui::Button& AddTileButton(SceneObject& parent, std::string name, const std::stri
 SceneObject& AddRoundFace(SceneObject& parent, std::string name, const std::string& icon, std::string label,
                           const Tone& tone, Place place) {
     SceneObject& face = AddPlate(parent, std::move(name), skins::RoundFace(tone), kWhite, place);
-    AddIcon(face, icon, {Between(0.26f, 0.74f), Between(0.13f, 0.59f)}, tone.label);
+    AddIcon(face, icon, {Between(0.26F, 0.74F), Between(0.13F, 0.59F)}, tone.label);
     AddText(face, "Label", std::move(label), kName.Sized(35).Colored(tone.label),
-            {Between(0.16f, 0.84f), Between(0.61f, 0.85f)});
+            {Between(0.16F, 0.84F), Between(0.61F, 0.85F)});
     return face;
 }
 

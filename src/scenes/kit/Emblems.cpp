@@ -39,11 +39,11 @@ constexpr const char* kGround = R"(<circle r="100" fill="#0b1733" opacity=".88"/
 
 /// Near the middle distances are stretched, or the keeper and the slips would be one blot.
 Vec2 OnMap(Vec3 position) {
-    constexpr float kRopeMetres = 68.5f;
+    constexpr float kRopeMetres = 68.5F;
     constexpr float kFarthestDot = 84;
-    constexpr float kStretch = 0.8f;
+    constexpr float kStretch = 0.8F;
     const Vec2 flat{position.x, -position.z};
-    const float distance = std::max(Length(flat), 1.0f);
+    const float distance = std::max(Length(flat), 1.0F);
     return flat / distance * kFarthestDot * std::pow(Clamp01(distance / kRopeMetres), kStretch);
 }
 

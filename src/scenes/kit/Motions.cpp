@@ -5,8 +5,8 @@
 namespace dm::motions {
 namespace {
 
-constexpr float kEntranceSeconds = 0.28f;
-constexpr float kPulsesPerSecond = 1.4f;
+constexpr float kEntranceSeconds = 0.28F;
+constexpr float kPulsesPerSecond = 1.4F;
 
 float Progress(float seconds) {
     return Clamp01(seconds / kEntranceSeconds);
@@ -14,7 +14,7 @@ float Progress(float seconds) {
 
 /// Like `EaseOut`, but passes 1 before it settles.
 float Overshoot(float progress) {
-    constexpr float kBounce = 2.2f;
+    constexpr float kBounce = 2.2F;
     const float left = 1 - progress;
     return 1 - (kBounce + 1) * left * left * left + kBounce * left * left;
 }
@@ -29,7 +29,7 @@ float EaseOut(float progress) {
 ui::Motion Pop(float delaySeconds) {
     return [delaySeconds](float seconds) {
         const float progress = Progress(seconds - delaySeconds);
-        return ui::Flourish{.zoom = 0.5f + Overshoot(progress) / 2, .alpha = Clamp01(progress * 3)};
+        return ui::Flourish{.zoom = 0.5F + Overshoot(progress) / 2, .alpha = Clamp01(progress * 3)};
     };
 }
 
@@ -58,7 +58,7 @@ ui::Motion GiveWayTo(std::vector<Ref<SceneObject>> others) {
     return [others = std::move(others)](float) {
         const bool hidden = std::any_of(others.begin(), others.end(),
                                         [](const auto& other) { return other && other->IsActive(); });
-        return ui::Flourish{.alpha = hidden ? 0.0f : 1.0f};
+        return ui::Flourish{.alpha = hidden ? 0.0F : 1.0F};
     };
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace theme;
 
 constexpr float kPageWidth = Device::kShortSide;
-constexpr float kSlideSeconds = 0.32f;
+constexpr float kSlideSeconds = 0.32F;
 
 /// Two faint bands across the top corner, which echo the buttons' stripes.
 void AddBackdropStripes(SceneObject& backdrop) {
@@ -20,7 +20,7 @@ void AddBackdropStripes(SceneObject& backdrop) {
                R"(<stop offset="0%" stop-color="#fff"/><stop offset="100%" stop-color="#fff" stop-opacity="0"/>)"
                R"svg(</linearGradient><path d="M180 0h170l-180 900h-170ZM400 0h56l-180 900h-56Z" fill="url(#fade)"/>)svg";
     });
-    AddImage(backdrop, "Stripes", stripes, {Right(20, 460), Top(0, 900)}, kWhite.WithAlpha(0.05f));
+    AddImage(backdrop, "Stripes", stripes, {Right(20, 460), Top(0, 900)}, kWhite.WithAlpha(0.05F));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ Dialog AddDialog(SceneObject& parent, std::string name, std::string title, float
     constexpr float kBannerHeight = 150;
     constexpr float kButtonsHeight = 144;
     const float height = kBannerHeight + contentHeight + kButtonsHeight + 3 * kMargin + kLip;
-    SceneObject& root = AddShade(parent, std::move(name), {}, kInk.WithAlpha(0.8f));
+    SceneObject& root = AddShade(parent, std::move(name), {}, kInk.WithAlpha(0.8F));
     FrameOf(root).motion = motions::FadeIn();
     SceneObject& card =
         AddBox(AddPage(root, height + 2 * kMargin), "Card", {Stretch(kMargin), Fixed(height)});

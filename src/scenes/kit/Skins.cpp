@@ -14,7 +14,7 @@ using theme::Tone;
 constexpr const char* kPlain = "#ffffff";
 constexpr const char* kShaded = "url(#shade)";
 /// A button at least this many times as wide as high gets stripes.
-constexpr float kStripedAspect = 2.2f;
+constexpr float kStripedAspect = 2.2F;
 
 std::string NameOf(const Tone& tone) {
     return SvgColor(tone.top) + SvgColor(tone.bottom) + SvgColor(tone.lip);
@@ -45,10 +45,10 @@ std::string Leaning(Vec2 foot, Vec2 size, const std::string& fill, float opacity
 }
 
 std::string Stripes(Vec2 face) {
-    constexpr float kOpacity = 0.13f;
-    const float start = face.x - theme::kRadius - face.y * 0.8f;
-    return Leaning({start, face.y}, {face.y * 0.33f, face.y}, kPlain, kOpacity) +
-           Leaning({start + face.y * 0.44f, face.y}, {face.y * 0.11f, face.y}, kPlain, kOpacity);
+    constexpr float kOpacity = 0.13F;
+    const float start = face.x - theme::kRadius - face.y * 0.8F;
+    return Leaning({start, face.y}, {face.y * 0.33F, face.y}, kPlain, kOpacity) +
+           Leaning({start + face.y * 0.44F, face.y}, {face.y * 0.11F, face.y}, kPlain, kOpacity);
 }
 
 void PaintWords(const Layer& layer, const ui::Box& box, float pixelsPerUnit, Bitmap& picture) {
@@ -62,7 +62,7 @@ void PaintWords(const Layer& layer, const ui::Box& box, float pixelsPerUnit, Bit
 void PaintLayer(const Layer& layer, const ui::Box& area, float pixelsPerUnit, Bitmap& picture) {
     const ui::Box box = layer.place.Within(area, pixelsPerUnit);
     if (!layer.words.empty()) return PaintWords(layer, box, pixelsPerUnit, picture);
-    picture.Draw(layer.sprite.Rasterise(glm::max(glm::round(box.size), 1.0f), pixelsPerUnit),
+    picture.Draw(layer.sprite.Rasterise(glm::max(glm::round(box.size), 1.0F), pixelsPerUnit),
                  RoundToInt(box.corner.x), RoundToInt(box.corner.y), layer.color);
 }
 
@@ -82,7 +82,7 @@ Sprite Pill(float height) {
 }
 
 Sprite Disc() {
-    return Sprite::Shaped("disc", [](Vec2 size) { return Ellipse(size / 2.0f, size / 2.0f, kPlain); });
+    return Sprite::Shaped("disc", [](Vec2 size) { return Ellipse(size / 2.0F, size / 2.0F, kPlain); });
 }
 
 Sprite Ring(float thickness) {
@@ -114,7 +114,7 @@ Sprite Panel() {
     const auto outline = [](Vec2 size) {
         constexpr float kBorder = 3;
         const Vec2 face = size - Vec2{0, kLip};
-        return Rectangle({0, 0}, size, theme::kPanelRadius, SvgColor(theme::kNavyTone.lip), 0.6f) +
+        return Rectangle({0, 0}, size, theme::kPanelRadius, SvgColor(theme::kNavyTone.lip), 0.6F) +
                Rectangle({0, 0}, face, theme::kPanelRadius, SvgColor(theme::kLine)) +
                Rectangle(Vec2{kBorder}, face - 2 * kBorder, theme::kPanelRadius - kBorder,
                          SvgColor(theme::kPanel));
@@ -128,16 +128,16 @@ Sprite ButtonFace(const Tone& tone) {
         const Vec2 face = size - Vec2{0, kLip};
         return Shade(tone) + Rectangle({0, kLip}, face, kRadius, SvgColor(tone.lip)) +
                Rectangle({0, 0}, face, kRadius, kShaded) +
-               Rectangle({kRadius, 2}, {size.x - 2 * kRadius, 3}, 1.5f, kPlain, 0.35f) +
+               Rectangle({kRadius, 2}, {size.x - 2 * kRadius, 3}, 1.5F, kPlain, 0.35F) +
                (size.x >= kStripedAspect * size.y ? Stripes(face) : "");
     });
 }
 
 Sprite RoundFace(const Tone& tone) {
     return Sprite::Shaped("round button " + NameOf(tone), [tone](Vec2 size) {
-        const Vec2 lift{0, size.y * 0.025f};
-        return Shade(tone) + Ellipse(size / 2.0f, size / 2.0f, SvgColor(tone.lip)) +
-               Ellipse(size / 2.0f - lift, size / 2.0f - lift * Vec2{0, 1}, kShaded);
+        const Vec2 lift{0, size.y * 0.025F};
+        return Shade(tone) + Ellipse(size / 2.0F, size / 2.0F, SvgColor(tone.lip)) +
+               Ellipse(size / 2.0F - lift, size / 2.0F - lift * Vec2{0, 1}, kShaded);
     });
 }
 
@@ -165,7 +165,7 @@ Sprite Composed(const std::string& name, Vec2 designSize, std::vector<Layer> lay
         const Vec2 size = designSize * pixelsPerUnit;
         Bitmap picture(pixels.x, pixels.y);
         for (const Layer& layer : layers)
-            PaintLayer(layer, {(Vec2{pixels} - size) / 2.0f, size}, pixelsPerUnit, picture);
+            PaintLayer(layer, {(Vec2{pixels} - size) / 2.0F, size}, pixelsPerUnit, picture);
         return picture;
     });
 }

@@ -7,7 +7,7 @@
 namespace dm::theme {
 
 inline constexpr Color kInk = Color::Hex(0x0b1733);
-inline constexpr Color kPlate = kInk.WithAlpha(0.88f); ///< under text that lies over the 3D picture
+inline constexpr Color kPlate = kInk.WithAlpha(0.88F); ///< under text that lies over the 3D picture
 inline constexpr Color kPanel = Color::Hex(0x16295a);
 inline constexpr Color kRow = Color::Hex(0x1e3672);
 inline constexpr Color kLine = Color::Hex(0x2f4a8f);
@@ -56,6 +56,6 @@ inline constexpr float kRowHeight = 82;
 inline constexpr float kTouchSize = 120; ///< the least for something to press
 inline constexpr float kButtonHeight = 160;
 inline constexpr float kLip = 10;     ///< the dark edge under a button, inside its box
-inline constexpr float kSlant = 0.2f; ///< of plates and banners, as a share of their height
+inline constexpr float kSlant = 0.2F; ///< of plates and banners, as a share of their height
 
 } // namespace dm::theme

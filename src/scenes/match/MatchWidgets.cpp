@@ -12,7 +12,7 @@ using namespace display;
 
 void SoundButtons(ui::Canvas& canvas) {
     canvas.playCue = [&source = canvas.Object().Add<SoundSource>()](ui::Cue cue) {
-        constexpr float kVolume = 0.6f;
+        constexpr float kVolume = 0.6F;
         source.PlayOnce({cue == ui::Cue::Press ? "buttonPress" : "subButtonPress"}, kVolume);
     };
 }

@@ -15,7 +15,7 @@ Vec4 Edges(const Box& box) {
 TEST(Layout, PlacesKeepToTheirAnchors) {
     EXPECT_EQ(Edges(Place{Right(10, 50), Top(20, 30)}.Within(kParent)), Vec4(1040, 220, 1090, 250));
     EXPECT_EQ(Edges(Place{Stretch(10).UpTo(400), Fixed(100, 50)}.Within(kParent)), Vec4(400, 500, 800, 600));
-    EXPECT_EQ(Edges(Place{Left(10, 50), Bottom(0, 40)}.Within(kParent, 0.5f)), Vec4(105, 780, 130, 800));
+    EXPECT_EQ(Edges(Place{Left(10, 50), Bottom(0, 40)}.Within(kParent, 0.5F)), Vec4(105, 780, 130, 800));
 }
 
 TEST(Layout, ARowSharesWhatItsFixedChildrenLeave) {
@@ -39,14 +39,14 @@ TEST(Layout, AGridFillsByRows) {
 TEST(TextFitting, ATextShrinksOnlyWhenItMustAndThenFitsWhole) {
     constexpr TextStyle kStyle{.size = 100, .italic = true, .outline = 8, .drop = 8};
     const std::string text = "Overs bouncers depleted!";
-    EXPECT_EQ(FitText(text, kStyle, {2000, 200}, 0.5f).lettering.size, 50);
+    EXPECT_EQ(FitText(text, kStyle, {2000, 200}, 0.5F).lettering.size, 50);
     for (const Vec2 room : {Vec2{400, 200}, Vec2{2000, 40}, Vec2{90, 30}}) {
         const FittedText fitted = FitText(text, kStyle, room, 1);
         EXPECT_EQ(fitted.lines, std::vector{text});
         EXPECT_LE(fitted.lettering.Rasterise(text).Width(), room.x);
         const Vec2 used = fitted.Extent() / room;
         EXPECT_LE(used.y, 1);
-        EXPECT_GT(std::max(used.x, used.y), 0.8f);
+        EXPECT_GT(std::max(used.x, used.y), 0.8F);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(WidgetTouchTest, TheBotSeesWhatATapWouldPress) {
 TEST_F(WidgetTouchTest, AButtonOutOfReachDoesNothingWhetherItWentBeforeOrDuringThePress) {
     const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
         {"overlay", [this](bool on) { overlay->SetActive(on); }},
-        {"faded panel", [this](bool on) { panel->alpha = on ? -0.01f : 1; }},
+        {"faded panel", [this](bool on) { panel->alpha = on ? -0.01F : 1; }},
         {"inactive panel", [this](bool on) { panel->Object().SetActive(!on); }},
         {"not interactable", [this](bool on) { button->SetInteractable(!on); }},
     };

@@ -19,7 +19,7 @@ struct QualityPace {
     float to;
     float fastest;
 };
-constexpr QualityPace kPace{"Fast", 37.5f, 43, 43};
+constexpr QualityPace kPace{"Fast", 37.5F, 43, 43};
 constexpr QualityPace kMedium{"Medium", 36, 40, 40};
 constexpr QualityPace kSpin{"Spin", 24, 29, 32};
 
@@ -77,8 +77,8 @@ void AddBowlingControls(const Display& display) {
                                         {Fixed(64), Bottom(kControlsBottom + 232, 64)});
     widgets.releaseIndicator->SetAlpha(0);
     widgets.headsup =
-        AddText(display.canvas, "Wait", "", kShout.Sized(150).Colored(kWhite), {Fixed(560), At(0.52f, 170)});
-    widgets.headsup->motion = motions::Pulse(0.04f);
+        AddText(display.canvas, "Wait", "", kShout.Sized(150).Colored(kWhite), {Fixed(560), At(0.52F, 170)});
+    widgets.headsup->motion = motions::Pulse(0.04F);
 }
 
 } // namespace dm::scenes::display

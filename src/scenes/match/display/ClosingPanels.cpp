@@ -25,12 +25,12 @@ struct Closing {
 
 Closing AddClosing(SceneObject& canvas, const char* name, const char* buttonName, const char* buttonLabel,
                    float panelHeight) {
-    SceneObject& root = AddShade(canvas, name, skins::Gradient(kInk.WithAlpha(0.35f), kInk));
+    SceneObject& root = AddShade(canvas, name, skins::Gradient(kInk.WithAlpha(0.35F), kInk));
     FrameOf(root).motion = motions::FadeIn();
     const float height = kPageHeight - kFullPanelHeight + panelHeight;
     SceneObject& page = AddBox(AddPage(root, kPageHeight), "Card", Tall(height));
 
-    AddImage(page, "Rays", Sprite("rays"), {Fixed(1100), At(0, 1100, 230)}, kWhite.WithAlpha(0.2f)).motion =
+    AddImage(page, "Rays", Sprite("rays"), {Fixed(1100), At(0, 1100, 230)}, kWhite.WithAlpha(0.2F)).motion =
         motions::Spin(8);
     SceneObject& crown = AddBox(page, "Crown", {Stretch(), Top(0, kCrownHeight)});
     const float panelTop = kCrownHeight + kBannerHeight;
@@ -55,7 +55,7 @@ ui::Text& AddReward(SceneObject& row, const std::string& name, const char* emble
 }
 
 void AddResultStars(SceneObject& crown, ResultScript& script) {
-    constexpr float kSecondsApart = 0.22f;
+    constexpr float kSecondsApart = 0.22F;
     for (std::size_t index = 0; index < script.resultStars.size(); ++index) {
         const float side = float(index) - 1;
         const float size = side == 0 ? 236 : 184;

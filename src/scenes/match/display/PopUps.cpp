@@ -88,7 +88,7 @@ void AddPopUps(const Display& display) {
     SceneObject& popUp = AddBox(display.canvas, "PopUp", {Fixed(kPictureSize.x), Top(380, kPictureSize.y)});
     FrameOf(popUp).landscapePlace = {Fixed(kPictureSize.x), Top(270, kPictureSize.y)};
     script.runsImg = AddPopping(popUp, "Outcome", {}, {}, 0);
-    script.duckImg = AddPopping(popUp, "Duck", Sprite("duck"), {Right(-70, 180), Top(10, 180)}, 0.2f);
+    script.duckImg = AddPopping(popUp, "Duck", Sprite("duck"), {Right(-70, 180), Top(10, 180)}, 0.2F);
     ChooseResultSprites(script);
 
     auto& rules = popUp.Add<RulePictures>();
@@ -96,9 +96,9 @@ void AddPopUps(const Display& display) {
     const auto below = [](float gap) {
         return Place{Fixed(kRuleSize.x), Bottom(-gap - kRuleSize.y, kRuleSize.y)};
     };
-    rules.ruleAImg = script.ruleAImg = AddPopping(popUp, "RuleA", rules.blank, below(16), 0.15f);
+    rules.ruleAImg = script.ruleAImg = AddPopping(popUp, "RuleA", rules.blank, below(16), 0.15F);
     rules.rulesBImg = script.rulesBImg =
-        AddPopping(popUp, "RuleB", rules.blank, below(28 + kRuleSize.y), 0.3f);
+        AddPopping(popUp, "RuleB", rules.blank, below(28 + kRuleSize.y), 0.3F);
     display.stage.referee->rulePictures = rules;
 }
 

@@ -57,7 +57,7 @@ void AddFacts(SceneObject& column, StartScreen& script) {
 } // namespace
 
 void AddPreMatchCard(const Display& display) {
-    SceneObject& root = AddShade(display.canvas, "PreMatch", skins::Gradient(kInk.WithAlpha(0.6f), kInk));
+    SceneObject& root = AddShade(display.canvas, "PreMatch", skins::Gradient(kInk.WithAlpha(0.6F), kInk));
     auto& script = root.Add<StartScreen>();
     script.startScreen = root;
 

@@ -9,7 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr float kRunEndZ = 11;
-constexpr float kCreaseZ = 9.4f;
+constexpr float kCreaseZ = 9.4F;
 constexpr float kTrackHeight = 84;
 constexpr float kButtonHeight = 136;
 
@@ -66,7 +66,7 @@ void AddRunPanel(const Display& display) {
     // A bowler only watches the runners, from above his speed bar.
     const float bottom = kControlsBottom + (display.PlayerBats() ? 0 : 92);
     const float height = kTrackHeight + (display.PlayerBats() ? kButtonHeight + 20 : 0);
-    SceneObject& panel = AddPlate(display.canvas, "RunPanel", skins::Rounded(32), kInk.WithAlpha(0.92f),
+    SceneObject& panel = AddPlate(display.canvas, "RunPanel", skins::Rounded(32), kInk.WithAlpha(0.92F),
                                   {Left(kMatchMargin, kControlsWidth), Bottom(bottom, height)});
     panel.SetActive(false);
     display.script.RunButtons = panel;

@@ -15,17 +15,17 @@ void AddOverBox(SceneObject& bar, UIScript& script) {
     SceneObject& box = AddBox(bar, "OverBox", {Stretch(kScoreWidth, kRateWidth), Stretch(4)}, Column(0));
     script.overUIText = AddText(box, "Over", "", kName.Sized(60), Tall(62));
     SceneObject& target = AddBox(box, "TargetBox", Tall(40), Row(8));
-    AddText(target, "Caption", "Target", kCaption.Right(), {Share(0.57f)});
-    script.targetUIText = AddText(target, "Target", "", kCaption.Left(), {Share(0.43f)});
+    AddText(target, "Caption", "Target", kCaption.Right(), {Share(0.57F)});
+    script.targetUIText = AddText(target, "Target", "", kCaption.Left(), {Share(0.43F)});
     script.targetBox = target;
 }
 
 void AddPlates(SceneObject& canvas, UIScript& script) {
     SceneObject& bar = AddBox(canvas, "ScoreBar", {Left(162, kBarWidth), Top(kMatchMargin, kBarHeight)});
     // Smaller on a wide screen, where it would reach the batsman's head.
-    FrameOf(bar).landscapePlace = {Left(162, kBarWidth * 0.8f), Top(kMatchMargin + 12, kBarHeight * 0.8f)};
+    FrameOf(bar).landscapePlace = {Left(162, kBarWidth * 0.8F), Top(kMatchMargin + 12, kBarHeight * 0.8F)};
     FrameOf(bar).designSize = {kBarWidth, kBarHeight};
-    AddImage(bar, "Shadow", skins::Slanted(), {}, kInk.WithAlpha(0.4f)).GetFrame().shift = {-2, 9};
+    AddImage(bar, "Shadow", skins::Slanted(), {}, kInk.WithAlpha(0.4F)).GetFrame().shift = {-2, 9};
     AddImage(bar, "Plate", skins::Slanted(), {Stretch(kLean)}, kInk);
 
     ui::Image& score = AddImage(bar, "ScoreBox", skins::Slanted(), {Left(0, kScoreWidth)});
@@ -48,11 +48,11 @@ void AddPoints(SceneObject& canvas, UIScript& script) {
 
 void AddNames(SceneObject& canvas, UIScript& script) {
     SceneObject& bar =
-        AddPlate(canvas, "Names", {}, kInk.WithAlpha(0.94f), {Stretch(), Bottom(0, kNamesBarHeight)});
+        AddPlate(canvas, "Names", {}, kInk.WithAlpha(0.94F), {Stretch(), Bottom(0, kNamesBarHeight)});
     AddIcon(bar, "bat", {Left(28, 48), Fixed(48)}, kGoldText);
-    script.batsmanUIText = AddText(bar, "Batsman", "", kName.Left(), {{0, 0.5f, 92, -24}});
+    script.batsmanUIText = AddText(bar, "Batsman", "", kName.Left(), {{0, 0.5F, 92, -24}});
     AddImage(bar, "Divider", skins::Slanted(), {Fixed(16), Fixed(56)}, kLine);
-    script.bowlerUIText = AddText(bar, "Bowler", "", kName.Right(), {{0.5f, 1, 24, -84}});
+    script.bowlerUIText = AddText(bar, "Bowler", "", kName.Right(), {{0.5F, 1, 24, -84}});
     AddIcon(bar, "ball", {Right(30, 40), Fixed(40)});
 }
 

@@ -8,8 +8,8 @@ using namespace theme;
 
 constexpr float kWidth = 780;
 constexpr float kTallestRow = 136;
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kDimming = 0.6f;
+constexpr float kSlideSeconds = 0.3F;
+constexpr float kDimming = 0.6F;
 
 void SlideOnIsHidden(UIScript& script, ui::Image& shade, ui::Frame& drawer) {
     auto& slide = script.sideMenu->Add<PropAnimator>();
@@ -47,10 +47,10 @@ void AddPlansCount(const Display& display, SceneObject& column) {
 
 void AddActions(const Display& display, SceneObject& column) {
     SceneObject& row = AddBox(column, "Actions", Tall(kTouchSize + kLip), Row(16));
-    AddButton(row, "Exit", {.label = "Exit", .tone = kRedTone, .size = 60}, {Share(0.7f)})
+    AddButton(row, "Exit", {.label = "Exit", .tone = kRedTone, .size = 60}, {Share(0.7F)})
         .OnPress(display.script, &UIScript::OpenPopUp);
     display.widgets.swipeGuideButton = AddButton(
-        row, "SwipeGuideSwitch", {.label = "Swipe guide", .tone = kBlueTone, .size = 60}, {Share(1.25f)});
+        row, "SwipeGuideSwitch", {.label = "Swipe guide", .tone = kBlueTone, .size = 60}, {Share(1.25F)});
     AddButton(row, "Resume", {.label = "Resume", .tone = kGoldTone, .size = 60})
         .OnPress(display.script, &UIScript::OpenSideMenu);
 }

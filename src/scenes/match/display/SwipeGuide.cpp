@@ -7,10 +7,10 @@ using namespace theme;
 
 /// A finger that swipes up, again and again.
 ui::Flourish Swiping(float seconds) {
-    constexpr float kPeriodSeconds = 1.6f;
+    constexpr float kPeriodSeconds = 1.6F;
     constexpr float kTravel = 24;
     const float phase = std::fmod(seconds, kPeriodSeconds) / kPeriodSeconds;
-    return {.shift = {0, kTravel * (0.5f - motions::EaseOut(phase * 2))},
+    return {.shift = {0, kTravel * (0.5F - motions::EaseOut(phase * 2))},
             .alpha = Clamp01(std::min(phase, 1 - phase) * 10)};
 }
 
@@ -20,7 +20,7 @@ void AddSwipeGuide(const Display& display) {
     const bool bats = display.PlayerBats();
     const ui::Span x = display.IsBottles() ? Fixed(540) : Left(kMatchMargin, bats ? 480 : 540);
     SceneObject& guide = AddPlate(display.IsBottles() ? display.canvas : *display.script.cpPanel,
-                                  "SwipeGuide", skins::Rounded(), kInk.WithAlpha(0.8f),
+                                  "SwipeGuide", skins::Rounded(), kInk.WithAlpha(0.8F),
                                   {x, Bottom(kControlsBottom + (bats ? 10 : 92), 108)});
     AddIcon(guide, "finger", {Left(20, 60), Fixed(60)}, kGoldText).motion = Swiping;
     AddText(guide, "Hint",

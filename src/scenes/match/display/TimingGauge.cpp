@@ -8,7 +8,7 @@ using namespace theme;
 
 constexpr float kPitchEndZ = 10;
 /// Where the ball is when a swipe is timed best.
-constexpr float kSweetSpotZ = -7.2f;
+constexpr float kSweetSpotZ = -7.2F;
 
 } // namespace
 

@@ -8,7 +8,7 @@ using namespace theme;
 
 constexpr float kSeconds = 1;
 /// How far the wipe's leaning ends reach beyond the screen, in screen widths.
-constexpr float kOverhang = 0.6f;
+constexpr float kOverhang = 0.6F;
 
 /// In screen widths from the middle: it rushes in, lingers while the cameras change, and rushes on.
 float Offset(float amount) {
