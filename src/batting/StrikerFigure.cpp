@@ -2,8 +2,10 @@
 
 #include "batting/ShotAnimationsAll.h"
 #include "bowler/PitchMarker.h"
+#include "match/EventManager.h"
 #include "platform/animation/AimSolver.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipLibrary.h"
 #include "platform/animation/Figure.h"
 #include "platform/render/Marker.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,6 +15,8 @@ namespace dm {
 namespace {
 
 constexpr Vec3 kRightHandersPlace{-0.42f, 0, -9.08f};
+constexpr float kRelaxPerSecond = 4;
+constexpr float kDawningSeconds = 0.3f; // from his dismissal to his reaction, and again into it
 constexpr float kFadedAlpha = 0.4f;
 constexpr float kFadePerSecond = 6;
 constexpr double kStayFadedSeconds = 0.3;
@@ -41,14 +45,27 @@ void StrikerFigure::BeforeDraw() {
     const float side = figure->animator->IsMirrored() ? -1 : 1;
     Object().SetPosition(kRightHandersPlace * Vec3{side, 1, 1});
     aim->target->SetPosition(bat->ShotTarget());
-    aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, 0.1f) : 1;
+    const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
+    aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, kRelaxPerSecond * elapsed) : 1;
+    Fade(elapsed);
+    if (!EventManager::Instance().wicketDown && !EventManager::Instance().outLBW) lastNotOut = GameTime();
+}
+
+void StrikerFigure::Adjust(Pose& pose) {
+    const float seconds = static_cast<float>(GameTime() - lastNotOut) - kDawningSeconds;
+    if (seconds <= 0) return;
+    const Pose dejected = ClipLibrary::Shared().Find("head_drop").Sample(seconds);
+    pose = Blend(pose, figure->animator->IsMirrored() ? Mirrored(dejected) : dejected,
+                 glm::smoothstep(0.0f, kDawningSeconds, seconds));
+}
+
+void StrikerFigure::Fade(float elapsed) {
 
     if (!bat->IsWaiting()) {
         lastInTheWay = -1;
     } else if (IsInTheWay()) {
         lastInTheWay = GameTime();
     }
-    const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
     const bool faded = GameTime() - lastInTheWay < kStayFadedSeconds;
     alpha = MoveTowards(alpha, faded ? kFadedAlpha : 1, kFadePerSecond * elapsed);
     for (const Ref<MeshRenderer>& renderer : renderers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/animation/PoseAdjuster.h"
 #include "platform/animation/Rig.h"
 
 namespace dm {
@@ -14,7 +15,7 @@ class ShotAnimationsAll;
 
 /// The player's batsman as he is drawn. In play he is only a bat and pads: this stands a whole figure beside
 /// them, aims its strokes, and lets the player see through it where it would hide something that he needs.
-class StrikerFigure : public Component {
+class StrikerFigure : public PoseAdjuster {
 public:
     Ref<ShotAnimationsAll> bat;
     Ref<Camera> camera;
@@ -22,10 +23,14 @@ public:
     Ref<AimSolver> aim;
     std::vector<Ref<MeshRenderer>> renderers;
 
+    /// Hangs his head when he is out.
+    void Adjust(Pose& pose) override;
+
 private:
     void Start() override;
     void BeforeDraw() override;
 
+    void Fade(float elapsed);
     bool IsInTheWay() const;
     bool Hides(const Skeleton& skeleton, Vec3 point) const;
 
@@ -34,6 +39,7 @@ private:
     float alpha = 1;
     double lastDrawn = 0;
     double lastInTheWay = -1;
+    double lastNotOut = 0;
 };
 
 } // namespace dm

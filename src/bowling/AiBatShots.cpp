@@ -11,14 +11,14 @@ constexpr float kBatLengthMetres = 0.86f;
 
 void AiBatShots::SetAiBatShotState(AIBATSTATE state) {
     State = state;
+    line = swingTarget->Position().x;
     Object().SetLocalPosition(restPosition);
 }
 
 void AiBatShots::PhysicsStep() {
     if (State == AIBATSTATE::BLOCK) {
         const Vec3 target = swingTarget->Position();
-        Object().SetPosition(
-            {target.x, std::max(target.y + kAboveTheMiddleMetres, kBatLengthMetres), target.z});
+        Object().SetPosition({line, std::max(target.y + kAboveTheMiddleMetres, kBatLengthMetres), target.z});
     }
 }
 

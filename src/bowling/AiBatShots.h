@@ -21,6 +21,8 @@ private:
     void PhysicsStep() override;
 
     AIBATSTATE State = AIBATSTATE::READY;
+    /// The ball's x as the stroke began. He plays down that line, so late swing or turn can beat the bat.
+    float line = 0;
 };
 
 } // namespace dm

@@ -17,7 +17,7 @@ class Text;
 }
 
 /// The computer batsman's body: his stance, his strokes and his reactions. `BatsminAI` makes the decisions.
-/// It sits on his figure, whose parent, his base, is what moves.
+/// Its object's parent, his base, is what moves.
 class AiBatsminAnimationScript : public Component {
 public:
     enum class SBATSMINSTATE {

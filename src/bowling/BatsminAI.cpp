@@ -177,7 +177,8 @@ void BatsminAI::AiPickingIt() {
                                  .teamLvlLessBoundrys = teamLvlLessBoundrys,
                                  .levelDiffInt = levelDiffInt};
     ShotPlacement();
-    Schedule(BallWatch(OutcomeBands::Of(weights, factors)));
+    Schedule(BallWatch(OutcomeBands::Of(weights, factors)),
+             {.tag = "ballWatch", .policy = Policy::Overwrite});
 }
 
 void BatsminAI::ShotPlacement() {

@@ -121,6 +121,7 @@ Ref<PlayerLooks> BuildPlayersBatsman(MatchStage& stage) {
     const Player player = BuildStrokePlayer(object, CreateObject("ShotTarget"), stage);
     player.aim->SetEnabled(true);
     striker.camera = stage.mainCam;
+    player.figure->adjusters.emplace_back(striker);
     striker.figure = player.figure;
     striker.aim = player.aim;
     striker.renderers = player.renderers;
@@ -162,8 +163,8 @@ BatsminAI& BuildComputersMind(const MatchStage& stage) {
 
 void AddComputersColliders(SceneObject& base, SceneObject& swingTarget, BatsminAI& mind,
                            AiBatsminAnimationScript& animation) {
-    mind.lPadCollider = AddPad(base.AddChild("FrontPad"), 0.1f, {-0.07f, 0.4f, 0.3f});
-    mind.rPadCollider = AddPad(base.AddChild("BackPad"), 0.1f, {-0.07f, 0.4f, -0.15f});
+    mind.lPadCollider = AddPad(base.AddChild("FrontPad"), 0.12f, {-0.01f, 0.4f, 0.3f});
+    mind.rPadCollider = AddPad(base.AddChild("BackPad"), 0.12f, {-0.01f, 0.4f, -0.15f});
     SceneObject& body = base.AddChild("Body");
     body.Add<BBWscript>();
     mind.body = body.Add<Collider>().Capsule(0.17f, 0.9f, {-0.25f, 1.35f, 0}).Zone(layers::kDelivered);
