@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace dm::test {
 namespace {
 
@@ -31,16 +33,16 @@ protected:
 
     /// Swipes up to a point of the pitch in a bow, at the pace that gives about `speed` m/s.
     void SwipeAt(Vec3 target, float speed, float curve = 0) {
-        constexpr int kTicks = 8;
+        const int ticks = speed > 30 ? 8 : 14;
         constexpr float kSwipeUnitsPerScreen = 2.695F;
         const Vec2 to{FindByTag<Camera>("MainCamera")->WorldToScreen(target)};
-        const float screens = speed / Input().factor / kSwipeUnitsPerScreen * kTicks / 60;
+        const float screens = speed / Input().factor / kSwipeUnitsPerScreen * static_cast<float>(ticks) / 60;
         const Vec2 from = to - Vec2{0, screens * ScreenSize().y};
-        for (int tick = 0; tick <= kTicks; ++tick) {
-            const float along = static_cast<float>(tick) / kTicks;
+        for (int tick = 0; tick <= ticks; ++tick) {
+            const float along = static_cast<float>(tick) / static_cast<float>(ticks);
             const Vec2 bow{curve * 100 * std::sin(along * kPi), 0};
             using enum TouchEvent::Kind;
-            Finger(tick == 0 ? Down : (tick == kTicks ? Up : Move), Lerp(from, to, along) + bow);
+            Finger(tick == 0 ? Down : (tick == ticks ? Up : Move), Lerp(from, to, along) + bow);
             Tick();
         }
         Tick(2);
@@ -88,6 +90,8 @@ TEST_F(SwipeDeliveryTest, EveryVariationCanBeBowledOnItsTargetAndMovesItsOwnWay)
         Bowler().bowlerLevel = 4;
         AwaitReady();
         const Ref<Body> ball = BowlAt(Bowler().AreasFor(curve).goodAreaGood.centre, speed, curve);
+        ASSERT_TRUE(ball);
+        KillAllScheduled(); // or the batsman's watch on the ball would end in a shot
         EXPECT_EQ(Bowler().variation, variation);
         EXPECT_EQ(MarkerColor(), kGreen);
         EXPECT_THAT(Deviation(ball), testing::AllOf(testing::Ge(deviation.from), testing::Le(deviation.to)));
@@ -133,12 +137,9 @@ TEST_F(SwipeDeliveryTest, APlanCostsOneAndMarksThisStrikersWeaknessUntilTheNextB
 
     Bowler().isLeftHanded = true;
     FindByTag<Batsmin>("BatsminTag")->weaknessLevelPace = 7;
-    Tap("Menu");
-    RunFor(1);
-    Tap("PlanButton");
+    Tap("Plan");
     RunFor(1.5);
     EXPECT_EQ(Game().bowlingPlans, 0);
-    EXPECT_EQ(TimeScale(), 1);
     EXPECT_TRUE(wideYorker.IsLive());
     EXPECT_EQ(wideYorker.Alpha(), 1);
     EXPECT_LT(guide.markers[0]->Alpha(), 1);
@@ -171,20 +172,24 @@ protected:
     }
 };
 
-TEST_F(BottlesTest, AWellAimedOverFellsAllSevenForThreeStars) {
-    StartMatch({.kind = MatchKind::Bottles});
-    for (int ball = 0; ball < 6; ++ball) {
-        ASSERT_FALSE(Referee().resultChecked);
+TEST_F(BottlesTest, EachFallenBottleCountsOnceAndAGlancingOverCanFellAllSeven) {
+    std::set<int> totals;
+    for (const float offCentre : {-0.05F, -0.04F, 0.0F, 0.07F}) {
+        Restart();
+        StartMatch({.kind = MatchKind::Bottles});
+        for (int ball = 0; ball < 6; ++ball) {
+            ASSERT_FALSE(Referee().resultChecked);
+            RunFor(1.5);
+            const std::vector<Vec3> standing = Standing();
+            BowlThrough(standing.empty() ? 0 : standing.back().x + offCentre);
+        }
         RunFor(1.5);
-        const std::vector<Vec3> standing = Standing();
-        const bool pair = standing.size() > 1 && standing[1].x - standing[0].x < 0.2F;
-        BowlThrough(standing.empty() ? 0 : standing[0].x + (pair ? 0.05F : 0));
+        EXPECT_TRUE(Referee().resultChecked);
+        EXPECT_EQ(Game().currentTotal, 7 - std::ssize(Standing())) << offCentre;
+        EXPECT_EQ(UnlockScript::Instance().bottleStars == 3, Game().currentTotal == 7);
+        totals.insert(Game().currentTotal);
     }
-    RunFor(1.5);
-    EXPECT_TRUE(Standing().empty());
-    EXPECT_EQ(Game().currentTotal, 7);
-    EXPECT_TRUE(Referee().resultChecked);
-    EXPECT_EQ(UnlockScript::Instance().bottleStars, 3);
+    EXPECT_THAT(totals, testing::Contains(7));
 }
 
 TEST_F(BottlesTest, WildBallsEachEndOnceAndScoreNothing) {

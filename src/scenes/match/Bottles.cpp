@@ -29,11 +29,22 @@ void BuildBottle(float x) {
     art::AddBottle(object);
 
     BottleScript& bottle = object.Add<BottleScript>();
-    bottle.bottleCollider =
-        object.Add<Collider>().Cylinder(kBottleRadius, kBottleHeight).Solid(kStopped, 0.3F, 0).OnLayer(layers::kBottle);
+    bottle.bottleCollider = object.Add<Collider>()
+                                .Cylinder(kBottleRadius, kBottleHeight)
+                                .Solid(kStopped, 0.3F, 0)
+                                .OnLayer(layers::kBottle);
     bottle.bottleRB = object.Add<Body>(Body::Motion::Tumbling);
     bottle.bottleRB->mass = kBottleMass;
     bottle.source = object.Add<SoundSource>();
+}
+
+/// It catches the flying bottles, with walls too thick for a fast one to pass between two steps.
+void BuildNet() {
+    SceneObject& net = CreateObject("Net").SetPosition({0, 0, -11});
+    art::AddNet(net);
+    for (const Vec3 centre : {Vec3{0, 1.05F, -1.5F}, Vec3{3.1F, 1.05F, -0.3F}, Vec3{-3.1F, 1.05F, -0.3F}}) {
+        net.AddChild("Wall").Add<Collider>().Box({3.2F, 2.1F, 3}, centre).Solid(layers::kBottle, 0, 1);
+    }
 }
 
 } // namespace
@@ -42,9 +53,10 @@ void BuildBottles() {
     SceneObject& stand = CreateObject("BottleStand").SetPosition(kStandCentre);
     stand.Add<Collider>().Box(kStandSize).Solid(kStopped, 0.2F, 0.4F);
     art::AddBottleStand(stand);
-    for (int place = -kBottlesEachSide; place <= kBottlesEachSide; ++place) BuildBottle(kSpacing * float(place));
+    for (int place = -kBottlesEachSide; place <= kBottlesEachSide; ++place)
+        BuildBottle(kSpacing * float(place));
 
-    art::AddNet(CreateObject("Net").SetPosition({0, 0, -11}));
+    BuildNet();
     art::AddStumps(CreateObject("BowlersStumps").SetPosition({0, 0, 10}));
     for (const Ref<SceneObject>& piece : BuildRing("BallEnd", kRingRadius, layers::kDelivered)) {
         piece->Add<WicketKeeperScript>();

@@ -23,6 +23,9 @@ namespace {
 /// His body must be ready before his root puts him on his mark.
 constexpr int kBodyStartOrder = -3;
 
+/// Dark enough to show on a pale pitch even when a marker is faded.
+constexpr Color kPlanColor = Color::Hex(0x1f62d8);
+
 SwipeBowling& AddSwipeBowling(SceneObject& object, const MatchStage& stage) {
     SwipeBowling& controller = stage.kind == MatchKind::Bottles
                                    ? static_cast<SwipeBowling&>(object.Add<PlayerMiniGameBowling>())
@@ -57,6 +60,7 @@ void BuildPlanMarkers(DeliveryGuideScript& guide) {
         SceneObject& object = guide.Object().AddChild("PlanMarker");
         object.SetPosition(kSpots[i]).SetLocalScale({0.7F, 0.7F, 1});
         guide.markers[i] = art::AddPlanMarker(object);
+        guide.markers[i]->color = kPlanColor;
     }
 }
 

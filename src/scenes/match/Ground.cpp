@@ -24,7 +24,8 @@
 namespace dm::scenes {
 namespace {
 
-/// The solid ground lies a little below the drawn one, so that a resting ball is low enough to count as stopped.
+/// The solid ground lies a little below the drawn one, so that a resting ball is low enough to count as
+/// stopped.
 constexpr float kGroundLevel = -0.015F;
 constexpr float kOuterWallRadius = 86;
 constexpr float kStumpsZ = 10;
@@ -116,7 +117,8 @@ SceneObject& CreateSideWide(const char* name, Vec3 position, float width) {
 }
 
 void BuildWideZones(MatchStage& stage) {
-    stage.legWide = CreateSideWide("LegWide", {-1.71F, 0, -7.52F}, 2);
+    // Any broader, and a googly pitched on its target area is often a wide.
+    stage.legWide = CreateSideWide("LegWide", {-1.71F, 0, -7.52F}, 1.6F);
     stage.offWide = CreateSideWide("OffWide", {2.34F, 0, -7.89F}, 1.7F);
     CreateZone("HighWide", {0, 6.05F, -9.1F}, {12, 8, 0.1F}, layers::kDelivered).Add<WideHighScript>();
     CreateZone("NoWides", {0, 0.95F, -9.3F}, {1.1F, 1.9F, 0.1F}, layers::kDelivered).Add<NoWidesScript>();
@@ -124,7 +126,8 @@ void BuildWideZones(MatchStage& stage) {
 
 void BuildNearMissZones() {
     for (const float x : {-0.3F, 0.3F}) {
-        SceneObject& zone = CreateZone("NearMiss", {x, 0.45F, -kStumpsZ}, {0.2F, 0.9F, 0.04F}, layers::kDelivered);
+        SceneObject& zone =
+            CreateZone("NearMiss", {x, 0.45F, -kStumpsZ}, {0.2F, 0.9F, 0.04F}, layers::kDelivered);
         zone.Add<SoundSource>();
         zone.Add<SoCloseColliderScript>();
     }
@@ -158,7 +161,8 @@ std::vector<Ref<SceneObject>> BuildRing(const char* name, float innerRadius, Lay
     for (int piece = 0; piece < kPieces; ++piece) {
         const Quat facing = FromYaw(360.F * float(piece) / kPieces);
         const Vec3 centre = facing * Vec3{0, kHeight / 2 - 1, innerRadius + kThickness / 2};
-        pieces.emplace_back(CreateZone(name, centre, {width, kHeight, kThickness}, reports).SetRotation(facing));
+        pieces.emplace_back(
+            CreateZone(name, centre, {width, kHeight, kThickness}, reports).SetRotation(facing));
     }
     return pieces;
 }
