@@ -112,7 +112,7 @@ void BallHandler::Drop() {
     referee.ballCollected = false;
     root->inCollectRange = false;
     root->ball = std::exchange(collectedBall, nullptr);
-    holdsBall = releasedBall = false;
+    holdsBall = releasedBall = otherAnimation = false;
 }
 
 void BallHandler::ReachForBall() {

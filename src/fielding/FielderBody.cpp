@@ -39,7 +39,6 @@ void FielderBody::Start() {
 }
 
 void FielderBody::SetFielderState(FIELDERSTATE newState) {
-    state = newState;
     AnimComp->SetInt("FieldState", newState);
 }
 

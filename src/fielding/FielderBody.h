@@ -12,7 +12,6 @@ public:
     Ref<Collider> fielderCollider;
     Ref<SceneObject> fielderBallinHand;
 
-    FIELDERSTATE FielderState() const { return state; }
     void SetFielderState(FIELDERSTATE newState) override;
     void SetFielderLegsState(FIELDERSTATELEGS newState) override;
     Collider& Capsule() const override { return *fielderCollider; }
@@ -43,7 +42,6 @@ private:
 
     const float reach;
     Event& ballThrown;
-    FIELDERSTATE state = FIELDERSTATE::STAND;
 };
 
 } // namespace dm

@@ -99,8 +99,7 @@ void Fielding::MeetInDive(Body& ball) {
 
 Routine Fielding::MissedNowRun() {
     Log("Missed Now Run");
-    co_await TExitNowRun();
-    if (!HoldsBall()) otherAnimation = false;
+    return TExitNowRun();
 }
 
 Routine Fielding::TExitNowRun() {

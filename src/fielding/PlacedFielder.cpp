@@ -118,7 +118,10 @@ Routine PlacedFielder::ChaceBall() {
     lastFwd = Object().Forward();
     strandedTime = 0;
     fieldingScript->SetLegsWeight(0);
-    while (!ChaseIsOver()) {
+    for (bool hadBall = false; !ChaseIsOver();) {
+        // A ball can go with nobody collecting it: after a wicket, or when a shot replaces it.
+        if (hadBall && !ball) PullUp();
+        hadBall = bool(ball);
         if (ball && !ChaseStep()) co_return;
         co_await NextFrame{};
     }
@@ -135,7 +138,8 @@ bool PlacedFielder::ChaseStep() {
     if (runBetween) TellBatsmen(sighting, predictedPos);
     Steer(sighting, predictedPos);
     if (!inCollectRange) {
-        fieldingScript->SetFielderState(fielderVelocity >= chaser.runningFrom ? State::RUN : State::FIELDSTAND);
+        fieldingScript->SetFielderState(fielderVelocity >= chaser.runningFrom ? State::RUN
+                                                                              : State::FIELDSTAND);
     }
     CollectIfStranded(sighting);
     return true;
@@ -172,6 +176,10 @@ void PlacedFielder::EndChase() {
     ball = nullptr;
     dodge = false;
     fieldingCollider->SetEnabled(false);
+    PullUp();
+}
+
+void PlacedFielder::PullUp() {
     if (!fieldingScript->otherAnimation) fieldingScript->SetFielderState(State::STAND);
 }
 

@@ -72,12 +72,13 @@ private:
     /// Has him pick up a ball that has lain at his feet for a second without coming to hand.
     void CollectIfStranded(const BallSighting& sighting);
     void EndChase();
+    void PullUp();
 
     const Chaser chaser;
     Ref<BallPrediction> ballPredicTrack;
     Ref<RunBetweenWickets> runBetween; ///< only while the computer bats
     float strandedTime = 0;
-    float predictDistance = 0;         ///< the `RotateDist` within which he runs at the ball itself
+    float predictDistance = 0; ///< the `RotateDist` within which he runs at the ball itself
 };
 
 } // namespace dm
