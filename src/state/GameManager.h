@@ -92,8 +92,9 @@ public:
     bool final = false;     ///< The coming or current match is a final.
     int finalOpp = 0;       ///< The other finalist's team number, when it is known early.
     std::string FinalOppName;
-    bool knockout = false;    ///< The player's next league match is the eliminator.
-    bool knockoutOne = false; ///< The player's next league match is the qualifier.
+    bool knockout = false;     ///< The player's next league match is the eliminator.
+    bool knockoutOne = false;  ///< The player's next league match is the qualifier.
+    bool knockOutLost = false; ///< The player has just gone out of the cup, and has not yet been told.
 
     // The match about to be played.
     int gameType = 0;   ///< Overs an innings.

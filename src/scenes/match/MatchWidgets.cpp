@@ -4,6 +4,7 @@
 #include "platform/audio/SoundSource.h"
 #include "scenes/match/display/Panels.h"
 #include "state/frameRate.h"
+#include "tournaments/ButtonFunctions.h"
 
 namespace dm::scenes {
 namespace {
@@ -52,6 +53,17 @@ void ClearViewForCards(const Display& display, SceneObject& play) {
         {display.canvas.FindChild("PreMatch"), referee.InningsBreakPanel, referee.resultPanel});
 }
 
+void BindExits(const MatchWidgets& widgets) {
+    auto& exits = CreateObject("Exits").Add<ButtonFunctions>();
+    exits.loadingImage = widgets.loadingImage;
+    exits.loadingRing = widgets.loadingRing;
+    exits.SwipeGuide = widgets.swipeGuide;
+    widgets.resultContinue->OnPress(exits, &ButtonFunctions::nextScene);
+    widgets.nextInnings->OnPress(exits, &ButtonFunctions::StartNextInnings);
+    widgets.confirmExit->OnPress(exits, &ButtonFunctions::StartLoadMainMenuWS);
+    widgets.swipeGuideButton->OnPress(exits, &ButtonFunctions::HideShowSwipeGuide);
+}
+
 /// A diagnostic, so it shows only when the log does.
 void AddFrameTimeLabel() {
     auto& label = CreateObject("FrameTime").Add<frameRate>();
@@ -72,6 +84,7 @@ MatchWidgets BuildMatchWidgets(const MatchStage& stage) {
     AddPlayWidgets({stage, play, display.script, widgets});
     AddOverlays(display);
     ClearViewForCards(display, play);
+    BindExits(widgets);
     AddFrameTimeLabel();
     return widgets;
 }
