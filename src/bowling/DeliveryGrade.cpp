@@ -1,6 +1,7 @@
 #include "bowling/DeliveryGrade.h"
 
 #include <array>
+#include <limits>
 
 namespace dm {
 namespace {
@@ -35,10 +36,10 @@ constexpr SpeedGrades kSpinGrades{
 constexpr SpeedGrade kSlowerBall{
     .movementFactor = 0.5F, .speedQuality = true, .controlBonus = 6, .slowBall = true};
 
-SpeedGrade GradePace(float speed, const SpeedGrades& grades, const SpeedBands& bands, float addPitchSpeed) {
+SpeedGrade GradePace(float speed, const SpeedGrades& grades, const SpeedBands& bands, Span quality) {
     if (speed < bands.verySlow) return grades.verySlow;
     if (speed < bands.slow) return grades.slow;
-    if (speed >= bands.quality.from + addPitchSpeed) return grades.quality;
+    if (quality.Contains(speed)) return grades.quality;
     return bands.slowerBall.Contains(speed) ? kSlowerBall : grades.ordinary;
 }
 
@@ -81,10 +82,15 @@ DeliveryVariation VariationOf(float curve, BowlerType type) {
     return out ? OutSwing : InSwing;
 }
 
+Span QualitySpeeds(BowlerType type, const SpeedBands& bands, float addPitchSpeed) {
+    if (IsSpin(type)) return bands.quality;
+    return {bands.quality.from + addPitchSpeed, std::numeric_limits<float>::max()};
+}
+
 SpeedGrade GradeSpeed(float bowlSpeed, BowlerType type, const SpeedBands& bands, float addPitchSpeed) {
     if (IsSpin(type)) return GradeSpin(bowlSpeed, bands);
     return GradePace(bowlSpeed, type == BowlerType::Medium ? kMediumGrades : kFastGrades, bands,
-                     addPitchSpeed);
+                     QualitySpeeds(type, bands, addPitchSpeed));
 }
 
 Placement GradePlacement(Vec3 target, const TargetAreas& areas, const PlacementRules& rules) {

@@ -21,6 +21,9 @@ struct SpeedBands {
     Span slowerBall{};
 };
 
+/// The quality band as it lies on a pitch that adds `addPitchSpeed` to every ball.
+Span QualitySpeeds(BowlerType type, const SpeedBands& bands, float addPitchSpeed);
+
 /// What a delivery's speed is worth.
 struct SpeedGrade {
     /// The share of its swing or spin that the ball keeps.

@@ -99,6 +99,17 @@ void SwipeBowling::SetPowerBar() {
     input.powerBar->Show(IsSpinner() ? input.spin : pace);
     input.factor = Kind().factor;
     input.speedSlider->maximum = Kind().sliderMaximum;
+    MarkOnSpeedBar(*qualityZone, QualitySpeeds(bowlerType, Kind().bands, pitch->pitchSpeed));
+    MarkOnSpeedBar(*slowerBallZone, Kind().bands.slowerBall);
+}
+
+/// The bar measures the swipe alone, before the bowler and the pitch have added their share.
+void SwipeBowling::MarkOnSpeedBar(ui::Image& zone, Span ballSpeeds) const {
+    const ui::Slider& bar = *touchBowlScript->speedSlider;
+    const float start = bar.FractionOf(ballSpeeds.from - addedSpeed);
+    const float end = bar.FractionOf(ballSpeeds.to - addedSpeed);
+    zone.GetFrame().place.x = ui::Between(start, end);
+    zone.SetEnabled(end > start);
 }
 
 Routine SwipeBowling::ReadyToBowl() {

@@ -44,6 +44,9 @@ class SwipeBowling : public BowlingController {
 public:
     /// Marks, along the bottom of the screen, where the ball will come from.
     Ref<ui::Image> ReleaseIndicator;
+    // Mark, on the speed bar, the swipes that would give this ball a quality speed or make it a slower ball.
+    Ref<ui::Image> qualityZone;
+    Ref<ui::Image> slowerBallZone;
 
     // The swipe input writes these two, and moves `ballPitchTarget`, before it calls `DeliveryType`.
     float bowlSpeed = 0; ///< m/s; afterwards the speed at which the ball left.
@@ -83,6 +86,7 @@ private:
 
     const SwipeTuning::Kind& Kind() const;
     void SetPowerBar();
+    void MarkOnSpeedBar(ui::Image& zone, Span ballSpeeds) const;
     Routine ReadyToBowl();
     bool CanReachTarget() const;
     void ShowIndicator();

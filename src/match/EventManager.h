@@ -66,6 +66,8 @@ public:
     void StartAddScore();
     /// Starts the pause between deliveries.
     void ContinuePlay();
+    /// Whether the batting side has a target to pass.
+    static bool IsChase();
     /// Works out the chase, then calls `CheckScore`.
     void RRRate();
     /// Ends the match if the target is passed; otherwise starts the next delivery, if this one is complete.
@@ -237,7 +239,6 @@ private:
     static void ReportMilestone(bool hundred);
     Routine SendBatsmanOff();
     Routine RunOption();
-    static bool IsChase();
     bool EndIfTargetPassed();
     void ResetPlay();
     void ResetDismissal();

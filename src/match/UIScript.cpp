@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace dm {
 namespace {
 
@@ -50,8 +52,9 @@ BoxColors ColorsOfMatch(const GameManager& game) {
     return {mediumBlue, maroon};
 }
 
-bool IsChase(const GameManager& game) {
-    return !game.willBatAndBowl || (game.playerIsBowling ? game.hasBatted : game.hasBowled);
+/// To one decimal, with halves rounded up as a scorer would: 25 off 24 balls is 6.3.
+std::string RateText(float runsPerOver) {
+    return fmt::format("{:.1f}", std::round(runsPerOver * 10) / 10);
 }
 
 /// A square whose middle lies that far left of and below the screen's top right corner.
@@ -98,14 +101,13 @@ void UIScript::FrameUpdate() {
 UIScript::Figures UIScript::CurrentFigures() const {
     const GameManager& game = GameManager::Instance();
     const EventManager& referee = EventManager::Instance();
-    const bool chasing = IsChase(game);
+    const bool chasing = EventManager::IsChase();
     return {.currentScore = game.currentTotal,
             .wickets = noOfBatsman,
             .over = over,
             .ballsInOver = ballsInOver,
             .target = game.targetTotal,
-            // Nobody works out a chase before the first ball at the bottles.
-            .runsNeeded = game.miniBowl ? game.targetTotal - game.currentTotal : int(referee.newTarget),
+            .runsNeeded = int(referee.newTarget),
             .rRRate = chasing ? referee.runsRequired : referee.runRate,
             .chasing = chasing,
             .lastOver = referee.remainingBalls <= kBallsInLastOver};
@@ -120,7 +122,7 @@ void UIScript::WriteScoreBar(const Figures& figures) {
     if (figures.chasing && figures.lastOver)
         RRRateUI->SetText(fmt::format("RR {}", figures.runsNeeded));
     else
-        RRRateUI->SetText(fmt::format("{} {:.1f}", figures.chasing ? "RRR" : "RR", figures.rRRate));
+        RRRateUI->SetText((figures.chasing ? "RRR " : "RR ") + RateText(figures.rRRate));
 }
 
 void UIScript::ShowUI() {

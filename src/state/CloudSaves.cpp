@@ -34,6 +34,11 @@ std::optional<float> TotalIn(SaveFile file, const Bytes& data) {
     return std::nullopt;
 }
 
+ConflictChoice Choose(bool useBase) {
+    Log(useBase ? "Use Base" : "Use Remote");
+    return useBase ? ConflictChoice::UseBase : ConflictChoice::UseRemote;
+}
+
 } // namespace
 
 void CloudSaves::Upload(SaveFile file, Bytes bytes) {
@@ -219,14 +224,14 @@ ConflictChoice CloudSaves::MyConflictResolutionFunction(const Bytes& baseData, c
     const std::optional<float> remoteTimePlayed = TotalIn(SaveFile::Stats, remoteData);
     useBase = baseTimePlayed >= remoteTimePlayed;
     tempCloudTimePlayed = (useBase ? baseTimePlayed : remoteTimePlayed).value_or(0);
-    Log(baseTimePlayed == remoteTimePlayed ? "Use Base default" : useBase ? "Use Base" : "Use Remote");
-    return useBase ? ConflictChoice::UseBase : ConflictChoice::UseRemote;
+    if (baseTimePlayed != remoteTimePlayed) return Choose(useBase);
+    Log("Use Base default");
+    return ConflictChoice::UseBase;
 }
 
 /// The challenges' file has no play time, so it follows the career.
 ConflictChoice CloudSaves::MySavedConflictResolution() const {
-    Log(useBase ? "Use Base" : "Use Remote");
-    return useBase ? ConflictChoice::UseBase : ConflictChoice::UseRemote;
+    return Choose(useBase);
 }
 
 } // namespace dm

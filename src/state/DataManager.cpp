@@ -137,9 +137,8 @@ bool DataManager::Restore(SaveFile file) {
     if (!record) return false;
 
     record->Restore(file, Managers());
-    // The stored total includes what this run's clock had reached at its last save; the clock counts that
-    // again.
     if (file == SaveFile::Stats) {
+        // The next save adds this run's whole clock, so take out what the stored total has of it already.
         GameManager::Instance().timePlayed = static_cast<float>(tempLocalTimePlayed - clockAtLastSave);
     }
     return true;

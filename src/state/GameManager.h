@@ -24,7 +24,9 @@ public:
     void WPool();
     /// As `RuleAll`, but Eden Oval hosts the league whether it is open or not.
     void APLPool();
+    /// Sets `venue` to any of the open ones.
     void DrawOpenVenue();
+    /// Forgets the last cup's opponents, and its trophy.
     void OppTeamsReset();
 
     /// Decides the fixture between `simTeams[xTeam]` and `simTeams[yTeam]`, and sets `simWinner`.
@@ -36,7 +38,7 @@ public:
     // Settings.
     bool gameVibration = true;
     bool hardTarget = false;       ///< The computer sets higher targets.
-    float fieldSkill = 0.5f;       ///< The fielders' prediction distance: 0.38 normal, 0.18 improved.
+    float fieldSkill = 0.5F;       ///< The fielders' prediction distance: 0.38 normal, 0.18 improved.
     bool pMarkerHidden = false;    ///< No pitch marker for any bowler.
     bool pMarkerSpinHidden = true; ///< No pitch marker for spinners.
     bool normBowlingSpeed = true;

@@ -119,8 +119,8 @@ const std::vector<SaveMember>& SaveMembers() {
         Member("aplCupIP", kStats, &Game::aplCupIP),
         Member("bowlingDiff", kStats, &Game::bowlingDifficulty),
         Member("redos", kStats, &Unlocks::redos),
-        {"totalTimePlayed", 0.0f, {}}, // Worked out by the career's save and load.
-        {"tempTimePlayed", 0.0f, {}},
+        {"totalTimePlayed", 0.0F, {}}, // Worked out by the career's save and load.
+        {"tempTimePlayed", 0.0F, {}},  // Blank in every file.
         Member("rankScore", kStats, &Game::rankingScore),
         Member("gardenRules", kStats, &Game::gardenRules),
         Member("tempLvlups", kStats, &Unlocks::tempLvlups),
@@ -236,7 +236,7 @@ const std::vector<SaveMember>& SaveMembers() {
         Member("survivalL2Unlocked", kMiniGames, &Unlocks::survivalL2Unlocked),
         Member("survivalL3Unlocked", kMiniGames, &Unlocks::survivalL3Unlocked),
         Member("bottleStars", kMiniGames, &Unlocks::bottleStars, kStarsRange),
-        {"playerBowling", false, {}},
+        {"playerBowling", false, {}}, // Blank in every file.
         Member("playerIsBowling", kCups, &Game::playerIsBowling),
         Member("playerIsBatting", kCups, &Game::playerIsBatting),
         Member("willBowl", kCups, &Game::willBatAndBowl),

@@ -10,12 +10,13 @@ namespace {
 constexpr int kNumberPerLevel = 2;
 constexpr int kStrongStoppingLevel = 3; ///< From this level a side stops the ball half as well again.
 constexpr int kGlanceFreeNumber = 40;   ///< A batting number above this starts to keep glances down.
+constexpr int kGlancePerNumber = 10;
 constexpr int kGlancePerLevel = 80;
 constexpr std::array<int, kMaxTeamLevel + 1> kTimingBonus{0, 20, 34, 46, 58, 69};
 
 constexpr BowlingSkill kAllStarsBowling{96, 1};
-constexpr FieldingSkill kAllStarsFielding{92, 0.092f, 0.276f};
-constexpr BattingSkill kAllStarsBatting{94, 0.94f, 5, 0.07f};
+constexpr FieldingSkill kAllStarsFielding{92, 0.092F, 0.276F};
+constexpr BattingSkill kAllStarsBatting{94, 0.94F, 5, 0.07F};
 
 /// A value that one team has at one level in place of the rule's.
 struct Quirk {
@@ -61,7 +62,7 @@ std::optional<FieldingSkill> FieldingAt(int team, int base, int level) {
 std::optional<BattingSkill> BattingAt(int team, int base, int level) {
     if (team == kAllStarsTeam) return kAllStarsBatting;
     if (!IsTeamLevel(level)) return std::nullopt;
-    const int glance = (base - kGlanceFreeNumber) * 10 + kGlancePerLevel * level;
+    const int glance = (base - kGlanceFreeNumber) * kGlancePerNumber + kGlancePerLevel * level;
     return BattingSkill{base + kNumberPerLevel * level, QuirkOrRule(kGlanceQuirks, team, level, glance),
                         level, Thousandths(kTimingBonus.at(level))};
 }

@@ -37,12 +37,15 @@ constexpr int kScotlandShownBowlingStart = 54;
 /// The levels that a cup imposes on the computer in the field, unless its own level-ups are enough.
 std::optional<FieldLevels> CupFieldLevels(int levelUps, int tornLevel) {
     if (!IsTeamLevel(levelUps) || !IsTeamLevel(tornLevel)) return FieldLevels{0, 0};
+    // A side with a single level-up is the exception: cup level 1 already sets its levels, and level 2 lends
+    // it fielding too.
     if (levelUps == 1 && tornLevel == 2) return FieldLevels{1, 1};
     if (tornLevel > levelUps || (tornLevel == levelUps && levelUps <= 1))
         return kCupFieldLevels.at(tornLevel);
     return std::nullopt;
 }
 
+/// Likewise when it bats.
 std::optional<int> CupBattingLevel(int levelUps, int tornLevel) {
     if (!IsTeamLevel(levelUps) || !IsTeamLevel(tornLevel)) return 0;
     if (tornLevel > levelUps) return kCupBatting.at(tornLevel);
@@ -99,9 +102,9 @@ void Teams::ChooseBowlingLevels() {
 void Teams::ChooseBattingLevel() {
     const GameManager& game = GameManager::Instance();
     const UnlockScript& unlocks = UnlockScript::Instance();
-    const int own = unlocks.tm[bt];
-    teamBatLevel =
-        game.playerIsBowling ? CupBattingLevel(unlocks.tmL[bt], game.oppositionLevel).value_or(own) : own;
+    int level = unlocks.tm[bt];
+    if (game.playerIsBowling) level = CupBattingLevel(unlocks.tmL[bt], game.oppositionLevel).value_or(level);
+    teamBatLevel = level;
 }
 
 void Teams::DrawTargets() const {

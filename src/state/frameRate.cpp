@@ -11,10 +11,10 @@
 namespace dm {
 namespace {
 
-constexpr float kNewFrameWeight = 0.1f;
-constexpr float kShortestFrame = 0.00005f; ///< Seconds. Less shows as 0.0 ms: the game is paused.
+constexpr float kNewFrameWeight = 0.1F;
+constexpr float kShortestFrame = 0.00005F; ///< Seconds. Less shows as 0.0 ms: the game is paused.
 constexpr float kHeightPercent = 2;
-constexpr Color kInk{0, 0, 0.5f, 1};
+constexpr Color kInk{0, 0, 0.5F, 1};
 
 } // namespace
 

@@ -1,13 +1,16 @@
 #include "batting/Batsmin.h"
 #include "bowler/Launch.h"
 #include "bowler/PitchMarker.h"
+#include "bowling/BatsminAI.h"
 #include "bowling/DeliveryGuideScript.h"
 #include "bowling/SwipeBowling.h"
 #include "bowling/TouchBowlingScript.h"
 #include "platform/device/Device.h"
 #include "platform/render/Marker.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "state/DataManager.h"
 #include "state/UnlockScript.h"
 #include "support/MatchTest.h"
@@ -65,6 +68,27 @@ protected:
 
     static Color MarkerColor() { return FindByTag<PitchMarker>("PitchMarkerTag")->graphicImage->color; }
 };
+
+TEST_F(SwipeDeliveryTest, TheSpeedBarMarksExactlyTheSwipesThatEarnAQualitySpeed) {
+    StartMatch({.kind = MatchKind::Bowling, .overs = 20, .venue = 1, .myTeam = 3});
+    Game().targetTotal = 999;
+    RemoveStriker();
+    const auto isMarked = [](const ui::Image& zone) {
+        const float needle = Input().speedSlider->FractionOf(Input().speedSlider->Value());
+        const ui::Span& span = zone.GetFrame().place.x;
+        return zone.IsEnabled() && needle >= span.startAnchor && needle <= span.endAnchor;
+    };
+    std::set<bool> seen;
+    // An over of medium pace and one of spin, each about the edges of its zones.
+    for (const float speed : {27.5F, 32.F, 33.F, 34.5F, 35.5F, 37.F, 21.F, 22.5F, 23.5F, 27.F, 28.F, 30.F}) {
+        BowlAt({0.3F, 0, -6}, speed);
+        const bool marked = isMarked(*Bowler().qualityZone) || isMarked(*Bowler().slowerBallZone);
+        EXPECT_EQ(marked, FindByTag<BatsminAI>("BatAI")->deliveryControl > 0) << speed;
+        seen.insert(marked);
+        FinishDelivery();
+    }
+    EXPECT_EQ(seen.size(), 2U);
+}
 
 TEST_F(SwipeDeliveryTest, EveryVariationCanBeBowledOnItsTargetAndMovesItsOwnWay) {
     const struct {

@@ -1,6 +1,8 @@
 #include "bowling/TouchBowlingScript.h"
 #include "match/LenghtColorScript.h"
+#include "match/ResultScript.h"
 #include "match/UIScript.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Inspect.h"
 #include "state/UnlockScript.h"
 #include "support/MatchTest.h"
@@ -66,6 +68,19 @@ TEST_F(DisplayTest, AFirstInningsShowsTheTrueRunRateAndNoTarget) {
     Tick();
     EXPECT_EQ(ReadText("Rate"), "RR 5.8");
     EXPECT_FALSE(IsShowing("Target"));
+    Referee().runRate = 6.25F;
+    Tick();
+    EXPECT_EQ(ReadText("Rate"), "RR 6.3");
+}
+
+TEST_F(DisplayTest, TheBottlesShowHowManyStandAndNoneOfABatsmansControls) {
+    Game().targetTotal = 7;
+    StartMatch({.kind = MatchKind::Bottles, .overs = 1});
+    Display().ShowUI();
+    Tick();
+    EXPECT_EQ(ReadText("Rate"), "RR 7");
+    EXPECT_EQ(ReadText("Batsman"), "Bottles");
+    EXPECT_FALSE(IsShowing("Radar") || IsShowing("Mood"));
 }
 
 TEST_F(DisplayTest, HoweverQuicklyTheSideMenuIsToggledTheMatchIsPausedOnlyBehindIt) {
@@ -144,6 +159,17 @@ TEST_F(DisplayTest, TheResultPanelIsFilledEachTimeItIsShown) {
         EXPECT_EQ(ReadText("PointsWon"), points);
         EXPECT_EQ(ReadText("RankingWon"), ranking);
     }
+}
+
+TEST_F(DisplayTest, AChallengesResultShowsItsIconAndStarsInPlaceOfTheScorecard) {
+    StartMatch();
+    Game().miniGame = UnlockScript::Instance().superOverL2 = true;
+    Referee().noStars = 2;
+    ShowResultAfresh();
+    const ResultScript& panel = *Referee().resultPanel->Get<ResultScript>();
+    for (int icon = 0; icon < 6; ++icon) EXPECT_EQ(panel.miniIconImage.at(icon)->IsEnabled(), icon == 3);
+    for (int star = 0; star < 3; ++star) EXPECT_EQ(panel.resultStars.at(star)->IsEnabled(), star < 2);
+    EXPECT_FALSE(panel.scorecardPanel->IsActive());
 }
 
 TEST_F(DisplayTest, TheInningsBreakIsHeadedByTheSideThatBatted) {

@@ -118,7 +118,7 @@ TEST_F(CloudSavesTest, ALoadKeepsTheCareerThatHasPlayedLongerAndItsChallenges) {
     EXPECT_TRUE(Logged("The saved game has no data!"));
 
     for (const auto& [cloudSeconds, winner] :
-         {std::pair{50.0f, kLocal}, {100.0f, kLocal}, {101.0f, kCloud}}) {
+         {std::pair{50.0F, kLocal}, {100.0F, kLocal}, {101.0F, kCloud}}) {
         PutInCloud(cloudSeconds);
         EXPECT_EQ(LoadBoth(), std::pair(winner, winner)) << cloudSeconds;
         EXPECT_TRUE(IsCloudUntouched(cloudSeconds));

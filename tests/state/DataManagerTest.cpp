@@ -73,7 +73,7 @@ protected:
 
     static void Vary(SaveValue& value, int number) {
         if (auto* integer = std::get_if<int>(&value)) *integer = number;
-        if (auto* real = std::get_if<float>(&value)) *real = 0.1f * static_cast<float>(number);
+        if (auto* real = std::get_if<float>(&value)) *real = 0.1F * static_cast<float>(number);
         if (auto* flag = std::get_if<bool>(&value)) *flag = !*flag;
         if (auto* text = std::get_if<std::string>(&value)) *text = "Näme " + std::to_string(number);
         if (auto* levels = std::get_if<StoredLevels>(&value)) levels->back() = number;

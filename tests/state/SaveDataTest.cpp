@@ -30,7 +30,7 @@ TEST_F(SaveDataTest, ReadsAForeignRecordWithItsRowsShared) {
     EXPECT_EQ(record->Get<int>("cupMode"), 1);
     EXPECT_EQ(record->Get<int>("myTeam"), 3);
     EXPECT_EQ(record->Get<std::string>("playerTeam"), "INDIA");
-    EXPECT_EQ(record->Get<float>("fieldSkill"), 0.38f);
+    EXPECT_EQ(record->Get<float>("fieldSkill"), 0.38F);
 
     TeamList table = record->Get<TeamList>("allTeams");
     ASSERT_EQ(table.size(), 8U);

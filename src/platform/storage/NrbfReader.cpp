@@ -11,8 +11,8 @@ namespace dm::nrbf {
 namespace {
 
 constexpr std::size_t kMaxStringLength = 4096;
-constexpr std::size_t kMaxValues =
-    1 << 16;                  ///< In the whole stream: five bytes can announce billions of nulls.
+/// In the whole stream: five bytes can announce billions of nulls.
+constexpr std::size_t kMaxValues = 1 << 16;
 constexpr int kMaxDepth = 16; ///< Of records written inside records.
 
 struct Malformed : std::runtime_error {
@@ -229,8 +229,8 @@ private:
 
     Input& input;
     Document document;
-    std::map<std::int32_t, std::shared_ptr<const Class>>
-        classes; ///< By the id of the object that described it.
+    /// By the id of the object that described it.
+    std::map<std::int32_t, std::shared_ptr<const Class>> classes;
     std::set<std::int32_t> libraries;
     std::vector<std::int32_t> referenced; ///< Checked at the end, since references may point forwards.
     std::size_t valuesLeft = kMaxValues;

@@ -128,8 +128,8 @@ private:
     Bytes bytes;
     std::set<std::int32_t> seen;
     std::queue<std::int32_t> waiting;
-    std::map<std::string, std::int32_t>
-        describedBy; ///< For each class, the object whose record describes it.
+    /// For each class, the object whose record describes it.
+    std::map<std::string, std::int32_t> describedBy;
 };
 
 } // namespace

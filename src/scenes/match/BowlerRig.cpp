@@ -31,6 +31,8 @@ SwipeBowling& AddSwipeBowling(SceneObject& object, const MatchStage& stage) {
                                    ? static_cast<SwipeBowling&>(object.Add<PlayerMiniGameBowling>())
                                    : object.Add<PlayerBowling>();
     controller.ReleaseIndicator = stage.widgets->releaseIndicator;
+    controller.qualityZone = stage.widgets->qualityZone;
+    controller.slowerBallZone = stage.widgets->slowerBallZone;
     return controller;
 }
 

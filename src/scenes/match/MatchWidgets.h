@@ -40,7 +40,8 @@ struct MatchWidgets {
     Ref<ui::Slider> speedSlider;
     Ref<ui::Image> powerBar;
     Sprite pace, med, spin;
-    Ref<ui::Image> releaseIndicator; ///< centred on the screen until its frame is shifted
+    Ref<ui::Image> qualityZone, slowerBallZone; ///< their frames span the speed slider's travel
+    Ref<ui::Image> releaseIndicator;            ///< centred on the screen until its frame is shifted
     Ref<ui::Text> headsup;
     Ref<SceneObject> slogRing;
     Ref<ui::Image> slogImage;

@@ -7,48 +7,42 @@ namespace {
 using namespace theme;
 using emblems::Delivery;
 
+// The speed bar's ends, in m/s, until a bowler comes on.
 constexpr float kSlowest = 10;
 constexpr float kFastest = 46;
-constexpr float kBarHeight = 76;
 constexpr float kPlanSize = 144;
 
-/// The speeds at which a kind of bowler is at his best, on a bar that ends at `fastest`.
-struct QualityPace {
-    const char* kind;
-    float from;
-    float to;
-    float fastest;
-};
-constexpr QualityPace kPace{"Fast", 37.5F, 43, 43};
-constexpr QualityPace kMedium{"Medium", 36, 40, 40};
-constexpr QualityPace kSpin{"Spin", 24, 29, 32};
-
-constexpr Vec2 kBarSize{kControlsWidth, kBarHeight};
+constexpr Vec2 kBarSize{kControlsWidth, kSpeedBarHeight};
 constexpr ui::Span kTrack = Stretch(176, 44);
 
-Sprite SpeedBar(const QualityPace& pace, bool marked) {
-    const float length = kBarSize.x + kTrack.endOffset - kTrack.startOffset;
-    const auto along = [&](float speed) {
-        return kTrack.startOffset + length * (speed - kSlowest) / (pace.fastest - kSlowest);
-    };
-    const ui::Span best{0, 0, along(pace.from), along(pace.to)};
-    return skins::Composed(std::string(marked ? "marked speed bar " : "speed bar ") + pace.kind, kBarSize,
-                           {{{}, skins::Pill(kBarHeight), kPlate},
-                            {.place = {Left(24, 124)}, .words = pace.kind, .style = kName.Sized(42)},
-                            {{kTrack, Fixed(14)}, skins::Pill(14), kLine},
-                            {{best, Fixed(26)}, skins::Pill(26), marked ? kGreenTone.top : kClear}});
+Sprite SpeedBar(const char* kindOfBowler) {
+    return skins::Composed(std::string("speed bar ") + kindOfBowler, kBarSize,
+                           {{{}, skins::Pill(kSpeedBarHeight), kPlate},
+                            {.place = {Left(24, 124)}, .words = kindOfBowler, .style = kName.Sized(42)},
+                            {{kTrack, Fixed(14)}, skins::Pill(14), kLine}});
+}
+
+/// The bowling controller places it for each ball.
+ui::Image& AddZone(SceneObject& track, const char* name, Color color) {
+    constexpr float kHeight = 26;
+    ui::Image& zone = AddImage(track, name, skins::Pill(kHeight), {Stretch(), Fixed(kHeight)}, color);
+    zone.Hide();
+    return zone;
 }
 
 void AddSpeedBar(const Display& display) {
     MatchWidgets& widgets = display.widgets;
-    const bool marked = !display.IsBottles(); // bottles fall at any pace
-    widgets.pace = SpeedBar(kPace, marked);
-    widgets.med = SpeedBar(kMedium, marked);
-    widgets.spin = SpeedBar(kSpin, marked);
+    widgets.pace = SpeedBar("Fast");
+    widgets.med = SpeedBar("Medium");
+    widgets.spin = SpeedBar("Spin");
 
     const ui::Span x = display.IsBottles() ? Fixed(kBarSize.x) : Left(kMatchMargin, kBarSize.x);
-    SceneObject& bar = AddBox(display.canvas, "Speed", {x, Bottom(kControlsBottom, kBarHeight)});
+    SceneObject& bar = AddBox(display.canvas, "Speed", {x, Bottom(kControlsBottom, kSpeedBarHeight)});
     widgets.powerBar = AddImage(bar, "Bar", widgets.pace);
+    SceneObject& zones = AddBox(bar, "Zones", {kTrack});
+    widgets.qualityZone = AddZone(zones, "QualityZone", kGreenTone.top);
+    widgets.slowerBallZone = AddZone(zones, "SlowerBallZone", kBlueTone.top);
+    zones.SetActive(!display.IsBottles()); // bottles fall at any pace
     widgets.speedSlider = AddNeedle(bar, "Needle", kSlowest, kFastest, kGoldTone.bottom, {kTrack});
     display.script.SpeedSlider = bar;
 }

@@ -20,10 +20,15 @@ void ChooseSprites(LenghtColorScript& indicator) {
     indicator.hiddenD = Of(Delivery::Hidden);
 }
 
+/// Down the side, under the radar or beside it, where it covers neither the batsman nor the pitch.
 void AddOverStrip(const Display& display, LenghtColorScript& indicator) {
     constexpr float kMarkSize = 68;
-    SceneObject& strip = AddBox(display.canvas, "OverStrip", {Left(164, 540), Top(kIconTop + 26, kMarkSize)},
-                                Row(8, {0, 0}, ui::Align::Start));
+    constexpr float kGap = 8;
+    const float length = (kMarkSize + kGap) * float(indicator.dirImg.size());
+    SceneObject& strip =
+        AddBox(display.canvas, "OverStrip", {Right(theme::kMatchMargin, kMarkSize), Top(420, length)},
+               Column(kGap, {0, 0}, ui::Align::Start));
+    FrameOf(strip).landscapePlace = {Right(276, kMarkSize), Top(184, length)};
     for (auto& mark : indicator.dirImg) {
         mark = AddImage(strip, "Mark", indicator.straightDir, Square(kMarkSize));
         mark->motion = motions::Pop();

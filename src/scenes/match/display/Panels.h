@@ -23,6 +23,9 @@ struct Display {
 inline constexpr float kNamesBarHeight = 84;
 /// From the bottom of the screen up to the play controls.
 inline constexpr float kControlsBottom = kNamesBarHeight + theme::kMatchMargin;
+inline constexpr float kSpeedBarHeight = 76;
+/// From the bottom of the screen up to what stands over a bowler's speed bar.
+inline constexpr float kAboveSpeedBar = kControlsBottom + kSpeedBarHeight + 16;
 inline constexpr float kPowerSize = 216;
 /// The width that the power button leaves to the other controls on an upright screen.
 inline constexpr float kControlsWidth = 792;

@@ -11,7 +11,7 @@ using namespace theme;
 constexpr float kRunEndZ = 11;
 constexpr float kCreaseZ = 9.4F;
 constexpr float kTrackHeight = 84;
-constexpr float kButtonHeight = 136;
+constexpr float kRunButtonHeight = 136;
 
 /// The pitch from the side, with a handle for each runner.
 void AddRunners(const Display& display, SceneObject& panel) {
@@ -31,7 +31,8 @@ void AddRunners(const Display& display, SceneObject& panel) {
 
 void AddRunButtons(const Display& display, SceneObject& panel) {
     RunBetweenWickets& runners = *display.stage.runners;
-    SceneObject& row = AddBox(panel, "Buttons", {Stretch(kGap), Top(kTrackHeight, kButtonHeight)}, Row(kGap));
+    SceneObject& row =
+        AddBox(panel, "Buttons", {Stretch(kGap), Top(kTrackHeight, kRunButtonHeight)}, Row(kGap));
     runners.dontRunButton =
         AddButton(row, "DontRun", {.label = "Don't run", .icon = "close", .tone = kRedTone, .size = 62})
             .OnPress(runners, &RunBetweenWickets::StartRunCancel);
@@ -64,8 +65,8 @@ void AddCall(const Display& display, float bottom) {
 
 void AddRunPanel(const Display& display) {
     // A bowler only watches the runners, from above his speed bar.
-    const float bottom = kControlsBottom + (display.PlayerBats() ? 0 : 92);
-    const float height = kTrackHeight + (display.PlayerBats() ? kButtonHeight + 20 : 0);
+    const float bottom = display.PlayerBats() ? kControlsBottom : kAboveSpeedBar;
+    const float height = kTrackHeight + (display.PlayerBats() ? kRunButtonHeight + 20 : 0);
     SceneObject& panel = AddPlate(display.canvas, "RunPanel", skins::Rounded(32), kInk.WithAlpha(0.92F),
                                   {Left(kMatchMargin, kControlsWidth), Bottom(bottom, height)});
     panel.SetActive(false);

@@ -21,7 +21,7 @@ void AddSwipeGuide(const Display& display) {
     const ui::Span x = display.IsBottles() ? Fixed(540) : Left(kMatchMargin, bats ? 480 : 540);
     SceneObject& guide = AddPlate(display.IsBottles() ? display.canvas : *display.script.cpPanel,
                                   "SwipeGuide", skins::Rounded(), kInk.WithAlpha(0.8F),
-                                  {x, Bottom(kControlsBottom + (bats ? 10 : 92), 108)});
+                                  {x, Bottom(bats ? kControlsBottom + 10 : kAboveSpeedBar, 108)});
     AddIcon(guide, "finger", {Left(20, 60), Fixed(60)}, kGoldText).motion = Swiping;
     AddText(guide, "Hint",
             bats ? "Swipe the way you want to hit\nTap the ball's path to block"
