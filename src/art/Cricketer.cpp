@@ -62,21 +62,15 @@ struct Builder {
 
     void AddBody(Gear gear, MaterialRef kit) {
         cricketer.skin = Textured(gear == Gear::Keeper ? "Textures/WSkinLite" : "Textures/SkinLite");
-        AddSkinnedPart("Skin",
-                       {fmt::format("BareParts{}", int(gear)), [gear] { return MakeBareParts(gear); }},
-                       cricketer.skin, true);
-        cricketer.clothes = AddSkinnedPart(
-            "Clothes", {fmt::format("Clothes{}", int(gear)), [gear] { return MakeClothes(gear); }},
-            std::move(kit), true);
+        AddSkinnedPart("Skin", BarePartsModel(gear), cricketer.skin, true);
+        cricketer.clothes = AddSkinnedPart("Clothes", ClothesModel(gear), std::move(kit), true);
         cricketer.clothes->blobs = {{BindPosition(Bone::Pelvis), int(Bone::Pelvis), 0.5F, 0.3F},
                                     {{-0.09F, 0, 0.06F}, int(Bone::FootL), 0.22F, 0.3F},
                                     {{0.09F, 0, 0.06F}, int(Bone::FootR), 0.22F, 0.3F}};
     }
 
     SceneObject& AddBat(MaterialRef material) {
-        return AddSkinnedPart("HeldBat", {"HeldBat", [] { return Rigid(MakeBat(), Bone::Bat); }},
-                              std::move(material), true)
-            .Object();
+        return AddSkinnedPart("HeldBat", HeldBatModel(), std::move(material), true).Object();
     }
 
     SceneObject& AddBeard(const char* name, BeardPiece piece) {
@@ -116,6 +110,18 @@ Cricketer BuildCricketer(SceneObject& object, const CricketerOptions& options) {
     cricketer.mustache = builder.AddBeard("Moustache", BeardPiece::Moustache);
     cricketer.mustache->SetActive(options.gear == Gear::Umpire);
     return cricketer;
+}
+
+Model ClothesModel(Gear gear) {
+    return {fmt::format("Clothes{}", int(gear)), [gear] { return MakeClothes(gear); }};
+}
+
+Model BarePartsModel(Gear gear) {
+    return {fmt::format("BareParts{}", int(gear)), [gear] { return MakeBareParts(gear); }};
+}
+
+Model HeldBatModel() {
+    return {"HeldBat", [] { return Rigid(MakeBat(), Bone::Bat); }};
 }
 
 MaterialRef MakeKitMaterial() {

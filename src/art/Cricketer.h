@@ -2,6 +2,7 @@
 
 #include "art/Gear.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 #include "platform/scene/Ref.h"
 
 #include <vector>
@@ -48,6 +49,11 @@ struct Cricketer {
 
 /// Makes `object` a cricketer 1.85 m tall, who stands on its origin and faces along its z axis.
 Cricketer BuildCricketer(SceneObject& object, const CricketerOptions& options);
+
+// The parts of a cricketer that are skinned to the rig.
+Model ClothesModel(Gear gear);
+Model BarePartsModel(Gear gear);
+Model HeldBatModel();
 
 /// A material for a side's clothes; set its texture to any "Textures/Kit...".
 MaterialRef MakeKitMaterial();

@@ -202,6 +202,15 @@ Marker& AddBallShadow(SceneObject& object) {
     return AddMarker(object, SoftSpot(), Vec2{0.24F}, {0.02F, 0.03F, 0.08F, 0.6F});
 }
 
+Mesh MakeWicket() {
+    Mesh wicket;
+    for (const float side : {-1.0F, 0.0F, 1.0F}) {
+        wicket.Add(MakeStump().Move({side * kStumpSpacing, 0, 0}));
+        if (side != 0) wicket.Add(MakeBail().Move({side * kStumpSpacing / 2, kStumpHeight, 0}));
+    }
+    return wicket;
+}
+
 std::function<void(float)> AddStumps(SceneObject& object) {
     struct Piece {
         Ref<SceneObject> object;

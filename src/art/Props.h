@@ -8,6 +8,7 @@ class MeshRenderer;
 class ParticleEmitter;
 class SceneObject;
 class Trail;
+struct Mesh;
 } // namespace dm
 
 // The looks of the things on the field. Each call only makes `object` visible; none adds a collider.
@@ -23,6 +24,9 @@ Marker& AddBallShadow(SceneObject& object);
 /// `kStumpsFallSeconds`.
 std::function<void(float broken)> AddStumps(SceneObject& object);
 inline constexpr float kStumpsFallSeconds = 0.9F;
+
+/// The same standing, in one piece.
+Mesh MakeWicket();
 
 /// A ring 1 m across at scale 1, blue until its colour is changed.
 Marker& AddPitchMarker(SceneObject& object);

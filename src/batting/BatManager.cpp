@@ -28,12 +28,12 @@ constexpr BatPower kPowers[] = {
     {Closed(3.6, 4.7), Closed(3.4, 4.5)},
 };
 
-std::string TexturePath(int brand, int level) {
-    return brand == 0 ? "Textures/BatPlain"
-                      : fmt::format("Textures/Bat{}_L{}", kBrandCodes[brand - 1], level);
-}
-
 } // namespace
+
+Texture BatManager::TextureOf(int brand, int level) {
+    return Texture(brand == 0 ? "Textures/BatPlain"
+                              : fmt::format("Textures/Bat{}_L{}", kBrandCodes[brand - 1], level));
+}
 
 void BatManager::Start() {
     lineUp = Object().Get<Batsmin>();
@@ -48,7 +48,7 @@ void BatManager::Enable() {
 void BatManager::ChangeBat() {
     const int unlockedLevel = UnlockScript::Instance().BatLevel(lineUp->brand);
     const int batBrandLevel = std::min(lineUp->maxBrandLevel, unlockedLevel - 1);
-    batMat->texture = Texture(TexturePath(lineUp->brand, batBrandLevel + 1));
+    batMat->texture = TextureOf(lineUp->brand, batBrandLevel + 1);
     if (batsminAI) {
         batsminAI->batPower = Draw(kPowers[batBrandLevel].computer);
     } else {

@@ -13,6 +13,9 @@ class TouchInput;
 /// brand, as far as the batsman may use it. It sits beside `Batsmin`.
 class BatManager : public Component {
 public:
+    /// The look of brand 1 to 6 at level 1 to 5. Brand 0 is the plain bat, which has no levels.
+    static Texture TextureOf(int brand, int level);
+
     MaterialRef batMat;
 
 private:

@@ -6,6 +6,14 @@
 
 namespace dm {
 
+void FillBoneMatrices(const Skeleton& skeleton, std::vector<Mat4>& bones) {
+    bones.resize(kBoneCount);
+    for (std::size_t index = 0; index < kBoneCount; ++index) {
+        const auto& [position, rotation] = skeleton.joints[index];
+        bones[index] = ComposeMatrix(position - rotation * BindPosition(static_cast<Bone>(index)), rotation);
+    }
+}
+
 void Figure::Attach(SceneObject& child, Bone bone, Vec3 offset) {
     child.SetLocalPosition(BindPosition(bone) + offset);
     attachments.push_back({child, bone, offset});
@@ -25,11 +33,7 @@ Skeleton Figure::SolveNow() const {
 
 void Figure::BeforeDraw() {
     const Skeleton skeleton = SolveNow();
-    for (std::size_t index = 0; index < kBoneCount; ++index) {
-        const auto& [position, rotation] = skeleton.joints[index];
-        (*bones)[index] =
-            ComposeMatrix(position - rotation * BindPosition(static_cast<Bone>(index)), rotation);
-    }
+    FillBoneMatrices(skeleton, *bones);
     for (const auto& [object, bone, offset] : attachments) {
         if (!object) continue;
         const Joint& joint = skeleton[bone];

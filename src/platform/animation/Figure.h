@@ -12,6 +12,9 @@ namespace dm {
 class Animator;
 class PoseAdjuster;
 
+/// Writes the matrices that skin a mesh from the bind pose to `skeleton`.
+void FillBoneMatrices(const Skeleton& skeleton, std::vector<Mat4>& bones);
+
 /// The drawn body of a person. Before each drawn frame it takes its animator's pose, lets the adjusters
 /// change it, solves it, and hands the bones to its meshes and to the objects attached to them.
 class Figure : public Component {

@@ -102,6 +102,18 @@ std::vector<Ref<ui::Image>> AddStars(SceneObject& parent, std::string name, int 
     return stars;
 }
 
+ui::Slider& AddPageDots(SceneObject& parent, int count, ui::Span y) {
+    constexpr float kSpacing = 44;
+    const auto last = float(count - 1);
+    SceneObject& row = AddBox(parent, "PageDots", {Fixed(kSpacing * last), y});
+    for (int dot = 0; dot < count; ++dot)
+        AddImage(row, "Dot", skins::Disc(), {At(float(dot) / last, 18), Fixed(18)}, kLine);
+    auto& slider = row.Add<ui::Slider>();
+    slider.maximum = last;
+    slider.handle = AddImage(row, "Current", skins::Disc(), Square(26), kGold).GetFrame();
+    return slider;
+}
+
 ui::Slider& AddBar(SceneObject& parent, std::string name, Color color, ui::Span x, ui::Span y) {
     const Sprite shape = y.IsFixed() ? skins::Pill(y.endOffset - y.startOffset) : skins::Rounded(12);
     SceneObject& track = AddPlate(parent, std::move(name), shape, kLine, {x, y});

@@ -79,6 +79,9 @@ ui::Text& AddRankingPill(SceneObject& parent, Place place);
 ui::Image& AddStar(SceneObject& parent, std::string name, Place place = {});
 std::vector<Ref<ui::Image>> AddStars(SceneObject& parent, std::string name, int count, Place place);
 
+/// A row of dots, of which the one at the slider's value, counted from 0, is gold.
+ui::Slider& AddPageDots(SceneObject& parent, int count, ui::Span y);
+
 /// A level bar of that height. Its object has the track as its image.
 ui::Slider& AddBar(SceneObject& parent, std::string name, Color color, ui::Span x, ui::Span y);
 
