@@ -27,10 +27,10 @@ void BowlerAnim::Wake() {
 
 void BowlerAnim::Enable() {
     Listen(EventManager::NextDelivery, &BowlerAnim::Reset);
-    Listen(EventManager::BowlerCeleb, &BowlerAnim::StartCeleb);
+    Listen(EventManager::BowlerCeleb, &BowlerAnim::Cheer);
     Listen(UmpireScript::ShoutLBW, &BowlerAnim::StartAppeal);
     Listen(UmpireScript::OutLBW, &BowlerAnim::Celebrations);
-    Listen(UmpireScript::NotOutLBW, &BowlerAnim::StartStand);
+    Listen(UmpireScript::NotOutLBW, &BowlerAnim::Bumbed);
     Listen(NeutralScript::shotIsMade, &BowlerAnim::CollidersOn);
     Listen(Bat::BatConnection, &BowlerAnim::CollidersOn);
     Listen(Batsmin::BatCutScene, &BowlerAnim::Reset);

@@ -90,6 +90,9 @@ private:
     void Enable() override;
 
     void Reset();
+    void Cheer() { StartCeleb(); }
+    /// His appeal is turned down.
+    void Bumbed() { StartStand(); }
     void StartAppeal();
     Routine Appeal();
     void Celebrations();

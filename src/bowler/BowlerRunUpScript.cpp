@@ -11,6 +11,12 @@
 #include "state/GameManager.h"
 
 namespace dm {
+
+struct RunUpPath {
+    Vec3 endPos;
+    float maxSpeed;
+};
+
 namespace {
 
 // Marks over the wicket; those round the wicket mirror them.
@@ -18,10 +24,6 @@ constexpr Vec3 kFastStartPos{0.907F, 0, 19};
 constexpr Vec3 kSpinStartPos{1.42F, 0, 16.56F};
 /// When the player bowls there is no run-up: the bowler waits where his follow-through would leave him.
 constexpr Vec3 kFastStartPosPB{0.907F, 0, 8.2F};
-constexpr Vec3 kFastEndPos{0.907F, 0, 7.6F};
-constexpr Vec3 kSpinEndPos{0.55F, 0, 6.8F};
-constexpr Vec3 kFastLeftEndPos{0.657F, 0, 7.6F};
-constexpr Vec3 kSpinLeftEndPos{0.43F, 0, 6.8F};
 
 // Metres a second. The strides of the bowling clips are made for these.
 constexpr float kFastSpeed = 6.5F;
@@ -37,6 +39,13 @@ constexpr float kCatchRadius = 0.75F;
 constexpr Vec3 Round(Vec3 overTheWicket) {
     return {-overTheWicket.x, overTheWicket.y, overTheWicket.z};
 }
+
+constexpr RunUpPath kFastRunUp{{0.907F, 0, 7.6F}, kFastSpeed};
+constexpr RunUpPath kFastLRunUp{{0.657F, 0, 7.6F}, kLeftFastSpeed};
+constexpr RunUpPath kFastLRunUpRound{Round(kFastLRunUp.endPos), kLeftFastSpeed};
+constexpr RunUpPath kSpinRunUp{{0.55F, 0, 6.8F}, kSpinSpeed};
+constexpr RunUpPath kSpinLRunUp{{0.43F, 0, 6.8F}, kSpinSpeed};
+constexpr RunUpPath kSpinLRunUpRound{Round(kSpinLRunUp.endPos), kSpinSpeed};
 
 } // namespace
 
@@ -73,34 +82,34 @@ Vec3 BowlerRunUpScript::Mark() const {
 }
 
 void BowlerRunUpScript::StartFastRunUp() {
-    Schedule(RunUp(kFastEndPos, kFastSpeed));
+    Schedule(RunUp(kFastRunUp));
 }
 
 void BowlerRunUpScript::StartLFastRunUp() {
-    Schedule(RunUp(kFastLeftEndPos, kLeftFastSpeed));
+    Schedule(RunUp(kFastLRunUp));
 }
 
 void BowlerRunUpScript::StartLFastRunUpRound() {
-    Schedule(RunUp(Round(kFastLeftEndPos), kLeftFastSpeed));
+    Schedule(RunUp(kFastLRunUpRound));
 }
 
 void BowlerRunUpScript::StartSpinRunUp() {
-    Schedule(RunUp(kSpinEndPos, kSpinSpeed));
+    Schedule(RunUp(kSpinRunUp));
 }
 
 void BowlerRunUpScript::StartLSpinRunUp() {
-    Schedule(RunUp(kSpinLeftEndPos, kSpinSpeed));
+    Schedule(RunUp(kSpinLRunUp));
 }
 
 void BowlerRunUpScript::StartLSpinRunUpRound() {
-    Schedule(RunUp(Round(kSpinLeftEndPos), kSpinSpeed));
+    Schedule(RunUp(kSpinLRunUpRound));
 }
 
-Routine BowlerRunUpScript::RunUp(Vec3 endPos, float maxSpeed) {
+Routine BowlerRunUpScript::RunUp(RunUpPath path) {
     bowlerCollider->SetEnabled(false);
-    while (Distance(Object().Position(), endPos) > kArrivalDistance) {
-        Object().SetPosition(MoveTowards(Object().Position(), endPos, speed * FrameTime()));
-        speed = Clamp(speed + kSpeedGainPerFrame, 0, maxSpeed);
+    while (Distance(Object().Position(), path.endPos) > kArrivalDistance) {
+        Object().SetPosition(MoveTowards(Object().Position(), path.endPos, speed * FrameTime()));
+        speed = Clamp(speed + kSpeedGainPerFrame, 0, path.maxSpeed);
         co_await NextFrame{};
     }
     co_await Seconds{kRecoverySeconds};

@@ -7,6 +7,7 @@ namespace dm {
 class BowlerAnim;
 class BowlingController;
 class Collider;
+struct RunUpPath;
 
 /// Moves the bowler over the ground: back to his mark, in to the crease, and after the ball when he fields
 /// off his own bowling. It sits on his root, which is tagged "RunUpTag".
@@ -49,7 +50,7 @@ private:
     void Enable() override;
 
     Vec3 Mark() const;
-    Routine RunUp(Vec3 endPos, float maxSpeed);
+    Routine RunUp(RunUpPath path);
 
     void ZoneEnter(Collider& other) override;
     void ResetFielding();

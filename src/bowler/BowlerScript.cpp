@@ -27,6 +27,7 @@ constexpr float kPaceGravity = 1.5F;
 constexpr float kSpinGravity = 3.5F;
 
 constexpr float kSettleSeconds = 2;
+constexpr float kOverBreakSeconds = 2;
 constexpr float kNewFieldSeconds = 1.85F;
 
 /// One way of coming in to bowl.
@@ -71,12 +72,13 @@ Color TrailColor(DeliveryLength length) {
 void BowlerScript::BeginInnings() {
     touchInput = FindByTag<TouchInput>("MainCamera");
     shotAnimations = FindByTag<ShotAnimationsAll>("ShotAnimTag");
-    overBreak = 2;
+    overBreak = kOverBreakSeconds;
     Schedule(StartBowling());
 }
 
 Routine BowlerScript::StartBowling() {
-    BringOn(0);
+    TakeLooks(0);
+    EventManager::Instance().leftHandBowler = leftHander;
     co_await Seconds{kSettleSeconds};
     const GameManager& game = GameManager::Instance();
     chooser = DeliveryChooser{{.speedSetting = SpeedSettingOf(game),

@@ -43,6 +43,7 @@ ReleaseSide BowlingController::Side() const {
 }
 
 void BowlingController::Enable() {
+    // The referee also raises the event to put the field back for a super over.
     Listen(EventManager::NextDelivery, [this] {
         if (!EventManager::Instance().resultChecked) BowlDelivery();
     });
@@ -78,7 +79,7 @@ void BowlingController::StartInnings(bool resume) {
     numberOfBalls = resume ? data.noOfBalls : 0;
     totalBallsBowled = 0;
     tempBallsNo = 0;
-    isBowling = true;
+    isBowling = true; // or the line-up, as it reports in, could set off a delivery
     PublishCount();
     BeginInnings();
 }
@@ -110,8 +111,8 @@ void BowlingController::EndInnings() {
     game.miniGame ? referee.CheckMiniResult() : referee.CheckBothInnings();
 }
 
-/// The new bowler comes on before the break, so that the batsmen and the camera take their places for his
-/// arm.
+/// The new bowler comes on before the break: the batsmen change ends during it, and the camera and the wide
+/// zones are placed then, for his arm.
 Routine BowlingController::BowlOver() {
     Log("bowl over");
     BringOn(ChooseOver().bowlerNo.value_or(bowlerNo));
@@ -126,8 +127,13 @@ void BowlingController::BringOn(int row) {
     bowlerNo = row;
     bowlerType = bowler.bowlType;
     bowlerLevel = bowler.bowlLevel;
-    leftHander = bowler.batType;
     uiScript->bowlerUIText->SetText(bowler.name);
+    TakeLooks(row);
+}
+
+void BowlingController::TakeLooks(int row) {
+    const PlayerAtt& bowler = bowlingTeam->Bowlers.at(row);
+    leftHander = bowler.batType;
     if (bowlerLooks) bowlerLooks->Dress(bowler.skinType, bowler.beard, bowler.beardColor);
 }
 
@@ -186,10 +192,10 @@ void BowlingController::ClearBallFlags() {
     referee.block = referee.isSpin = referee.shotMadeDisBall = false;
 }
 
-void BowlingController::Release(const Aim& aim, float speed, Color trailColor, bool legSpin) {
+void BowlingController::Release(const Aim& aim, float speed, Color changeColor, bool legSpin) {
     if (bowlerAnim) bowlerAnim->BallInHand();
     const Ref<SceneObject> ballInstance = ballTemplate.Copy(ReleasePoint(Side()));
-    ballInstance->GetInChildren<Trail>()->material->tint = trailColor;
+    ballInstance->GetInChildren<Trail>()->material->tint = changeColor;
     Body& body = *ballInstance->Get<Body>();
     body.velocity = aim.Forward() * speed;
     body.AddTorqueImpulse(legSpin ? aim.Up() * kLegSpinTorque : aim.Right() * kSeamTorque);

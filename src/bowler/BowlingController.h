@@ -43,6 +43,7 @@ public:
 
     /// Overs in the innings.
     int gameLenght = 0;
+    /// Legal balls in the innings.
     int maxBalls = 0;
     int oversCompleted = 0;
     /// Balls of this over. Each release adds one and a wide takes it back.
@@ -79,15 +80,15 @@ protected:
     virtual void OversBowled();
     /// Prepares the next ball, or changes over after the sixth.
     virtual void BowlDelivery();
-    /// Takes the figure, looks and qualities of that row of the bowling side.
-    void BringOn(int row);
+    /// Gives the figure the looks and the bowling arm of that row of the bowling side.
+    void TakeLooks(int row);
     /// Sets the field that suits the match; returns its plan number if that is a change.
     std::optional<int> ChangeField(bool newStriker);
     /// Forgets what the last ball did.
     static void ClearBallFlags();
-    /// Creates the ball in flight and counts it. `legSpin` turns it about the vertical, and not over its
-    /// seam.
-    void Release(const Aim& aim, float speed, Color trailColor, bool legSpin);
+    /// Creates the ball in flight, with a trail of `changeColor`, and counts it. `legSpin` turns it about the
+    /// vertical, and not over its seam.
+    void Release(const Aim& aim, float speed, Color changeColor, bool legSpin);
 
     Ref<Teams> bowlingTeam;
     Ref<Pitch> pitch;
@@ -118,6 +119,7 @@ private:
     void StartInnings(bool resume);
     void StartSuperOver();
     Routine BowlOver();
+    void BringOn(int row);
     void TakeBall();
     void ChangeOver();
     void EndInnings();

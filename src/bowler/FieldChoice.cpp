@@ -5,41 +5,58 @@
 namespace dm {
 namespace {
 
-/// Plan numbers against a right-hander.
+/// The numbers of the field plans. The last letter is the striker's hand.
+// clang-format off
+enum PlanNumber {
+    FieldPaceAR,    FieldPaceBR,    FieldSpinOAR, FieldSpinOBR,
+    FieldPaceAL,    FieldPaceBL,    FieldSpinOAL, FieldSpinOBL,
+    FieldBoundryAR, FieldBoundryBR, FieldSpinLAR, FieldSpinLBR,
+    FieldBoundryAL, FieldBoundryBL, FieldSpinLAL, FieldSpinLBL,
+};
+// clang-format on
+
+/// One kind of bowler's plans against one hand.
 struct Fields {
-    int opening;
-    int lowRate;
-    std::array<int, 2> highRate;
+    PlanNumber opening;
+    PlanNumber lowRate;
+    std::array<PlanNumber, 2> highRate; ///< By `fieldDecide`.
 };
 
-constexpr Fields kPaceFields{0, 1, {8, 9}};
-constexpr Fields kLegSpinFields{10, 10, {11, 11}};
-constexpr Fields kOffSpinFields{2, 2, {3, 3}};
+/// Against a right-hander, then a left-hander.
+using FieldsByHand = std::array<Fields, 2>;
 
-/// Each plan's twin for a left-hander is this many numbers on.
-constexpr int kLeftHanderOffset = 4;
+constexpr FieldsByHand kPaceFields{{{FieldPaceAR, FieldPaceBR, {FieldBoundryAR, FieldBoundryBR}},
+                                    {FieldPaceAL, FieldPaceBL, {FieldBoundryAL, FieldBoundryBL}}}};
+constexpr FieldsByHand kLegSpinFields{{{FieldSpinLAR, FieldSpinLAR, {FieldSpinLBR, FieldSpinLBR}},
+                                       {FieldSpinLAL, FieldSpinLAL, {FieldSpinLBL, FieldSpinLBL}}}};
+constexpr FieldsByHand kOffSpinFields{{{FieldSpinOAR, FieldSpinOAR, {FieldSpinOBR, FieldSpinOBR}},
+                                       {FieldSpinOAL, FieldSpinOAL, {FieldSpinOBL, FieldSpinOBL}}}};
 
-const Fields& FieldsFor(BowlerType type) {
+// Runs an over up to which the field stays in.
+constexpr float kLowRate = 5;
+constexpr float kLowRateForANewStrikerInOneOver = 6;
+
+constexpr int kOpeningOvers = 3;
+constexpr int kOpeningOversOfTwenty = 7;
+
+const FieldsByHand& FieldsFor(BowlerType type) {
     if (type == BowlerType::LegSpin) return kLegSpinFields;
     return type == BowlerType::OffSpin ? kOffSpinFields : kPaceFields;
-}
-
-int PlanForRightHander(const FieldSituation& situation) {
-    const Fields& fields = FieldsFor(situation.bowlerType);
-    if (IsOpeningPhase(situation.gameLenght, situation.oversCompleted)) return fields.opening;
-    const float lowRate = situation.newStriker && situation.gameLenght == 1 ? 6 : 5;
-    return situation.runsRequired <= lowRate ? fields.lowRate : fields.highRate.at(situation.fieldDecide);
 }
 
 } // namespace
 
 bool IsOpeningPhase(int gameLenght, int oversCompleted) {
     if (gameLenght == 1) return false;
-    return oversCompleted < (gameLenght == 20 ? 7 : 3);
+    return oversCompleted < (gameLenght == 20 ? kOpeningOversOfTwenty : kOpeningOvers);
 }
 
 int ChooseFieldPlan(const FieldSituation& situation) {
-    return PlanForRightHander(situation) + (situation.leftHandedStriker ? kLeftHanderOffset : 0);
+    const Fields& fields = FieldsFor(situation.bowlerType)[situation.leftHandedStriker ? 1 : 0];
+    if (IsOpeningPhase(situation.gameLenght, situation.oversCompleted)) return fields.opening;
+    const bool lenient = situation.newStriker && situation.gameLenght == 1;
+    const float lowRate = lenient ? kLowRateForANewStrikerInOneOver : kLowRate;
+    return situation.runsRequired <= lowRate ? fields.lowRate : fields.highRate.at(situation.fieldDecide);
 }
 
 } // namespace dm

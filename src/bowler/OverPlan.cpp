@@ -10,16 +10,19 @@ namespace {
 
 /// Stands for the fourth bowler, or for the sixth where the pitch turns.
 constexpr int kByPitch = -1;
+constexpr int kFourthBowler = 3;
+constexpr int kSixthBowler = 5;
+/// Takes any over that the rotation does not reach.
+constexpr int kSpareBowler = 4;
 
 constexpr std::array kFiveOverMatch{0, 1, 2, 4, 3};
 constexpr std::array kTenOverMatch{0, 1, 2, kByPitch, 2, 4, kByPitch, 4, 1, 0};
 constexpr std::array kT20OverMatch{0, 1, 0, 1, 2, 3, 2, kByPitch, 4, 3, 4, kByPitch, 4, 2, 4, 2, 1, 0, 1, 0};
 
 OverPlan Rotation(std::span<const int> bowlers, int over, int venue) {
-    constexpr int kSpareBowler = 4;
     const bool dustBowl = venue == 2 || venue == 4;
     const int row = over < std::ssize(bowlers) ? bowlers[over] : kSpareBowler;
-    if (row == kByPitch) return {dustBowl ? 5 : 3, true};
+    if (row == kByPitch) return {dustBowl ? kSixthBowler : kFourthBowler, true};
     return {row, true};
 }
 

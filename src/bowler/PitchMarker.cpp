@@ -26,10 +26,11 @@ constexpr std::array<Vagueness, 5> kVagueness{{
 }};
 
 constexpr Vec3 kPlayersScale{0.27F, 0.27F, 1};
-constexpr float kHeight = 0.02F;
+constexpr float kHeight = 0.02F; ///< Metres above the aim point.
 constexpr float kLeastDelaySeconds = 0.3F;
 constexpr float kShowSeconds = 2.5F;
 constexpr float kFadeSeconds = 0.5F;
+constexpr float kHideAfterSeconds = 0.6F;
 
 } // namespace
 
@@ -48,17 +49,22 @@ void PitchMarker::PlaceMarker() {
 /// A quick next ball takes the marker over, or the last showing would hide it early.
 void PitchMarker::TouchPlaceMarker() {
     StopAllRoutines();
+    StartRoutine(TouchMarkerPlacment());
+}
+
+Routine PitchMarker::TouchMarkerPlacment() {
     Object().SetLocalScale(kPlayersScale);
-    StartRoutine(Show(kShowSeconds));
+    co_await Show(kShowSeconds);
 }
 
 Routine PitchMarker::MarkerPlacment() {
     const Vagueness& vagueness = kVagueness[std::clamp(bowlerScript->bowlerLevel, 1, 5) - 1];
-    const float levelUps = bowlerScript->UpGLevel;
+    const float bowlerLevelup = kLeastDelaySeconds + bowlerScript->UpGLevel;
+    const float fadeoutTime = kShowSeconds - bowlerScript->UpGLevel;
     Object().SetLocalScale(vagueness.scale);
     Object().SetLocalPosition({RandomFloat(-vagueness.scatter, vagueness.scatter), kHeight, 0});
-    co_await Seconds{kLeastDelaySeconds + levelUps};
-    co_await Show(kShowSeconds - levelUps);
+    co_await Seconds{bowlerLevelup};
+    co_await Show(fadeoutTime);
 }
 
 Routine PitchMarker::Show(float fadeoutTime) {
@@ -68,7 +74,7 @@ Routine PitchMarker::Show(float fadeoutTime) {
     graphicImage->FadeTo(1, kFadeSeconds, kInRealTime);
     co_await Seconds{fadeoutTime};
     graphicImage->FadeTo(0, kFadeSeconds);
-    co_await Seconds{kFadeSeconds + 0.1F};
+    co_await Seconds{kHideAfterSeconds};
     graphicImage->Object().SetActive(false);
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void Start() override;
     Routine MarkerPlacment();
+    Routine TouchMarkerPlacment();
     Routine Show(float fadeoutTime);
 
     Ref<BowlerScript> bowlerScript;

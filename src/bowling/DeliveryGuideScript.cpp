@@ -103,6 +103,11 @@ constexpr Plan kSpinPlans[] = {
 
 constexpr float kFadeSeconds = 1;
 
+// The good-length and short markers are drawn out along the pitch, less so on a spinner's areas.
+constexpr Vec3 kLongScale{0.5F, 1, 1};
+constexpr Vec3 kSpinGoodScale{0.5F, 0.7F, 1};
+constexpr Vec3 kSpinShortScale{0.5F, 0.5F, 1};
+
 const Plan* FindPlan(std::span<const Plan> plans, int weakness) {
     return weakness >= 1 && weakness <= std::ssize(plans) ? &plans[weakness - 1] : nullptr;
 }
@@ -130,9 +135,12 @@ void DeliveryGuideScript::StartHidePlan() {
 
 void DeliveryGuideScript::MarkAreas(const TargetAreas& areas, bool spinner) {
     const auto spot = [](const TargetArea& area) { return Vec2{area.centre.x, area.centre.z}; };
-    Place({spot(areas.goodAreaGood), spot(areas.goodAreaFullRightA), spot(areas.goodAreaFullRightB),
-           spot(areas.goodAreaShortRightA)},
-          spinner);
+    Spots spots{};
+    spots[bT] = spot(areas.goodAreaGood);
+    spots[bT2] = spot(areas.goodAreaFullRightA);
+    spots[bT3] = spot(areas.goodAreaFullRightB);
+    spots[bT4] = spot(areas.goodAreaShortRightA);
+    Place(spots, spinner);
 }
 
 void DeliveryGuideScript::LayOutPlan() {
@@ -148,10 +156,10 @@ void DeliveryGuideScript::LayOutPlan() {
     img->Show(this->*plan->picture);
 }
 
-void DeliveryGuideScript::Place(const Spots& spots, bool squat) {
+void DeliveryGuideScript::Place(const Spots& spots, bool forSpin) {
     for (int i = 0; i < kMarkers; ++i) markers[i]->Object().SetPosition({spots[i].x, 0, spots[i].y});
-    markers.front()->Object().SetLocalScale({0.5F, squat ? 0.7F : 1, 1});
-    markers.back()->Object().SetLocalScale({0.5F, squat ? 0.5F : 1, 1});
+    markers[bT]->Object().SetLocalScale(forSpin ? kSpinGoodScale : kLongScale);
+    markers[bT4]->Object().SetLocalScale(forSpin ? kSpinShortScale : kLongScale);
 }
 
 void DeliveryGuideScript::ShowPlan() {

@@ -18,7 +18,8 @@ class Image;
 /// variation troubles this striker. It sits on the object tagged "BTMarkers".
 class DeliveryGuideScript : public Component {
 public:
-    /// The good length, the two full targets and the short one.
+    /// Indices into `markers`: the good length, the two full targets and the short one.
+    enum MarkerIndex { bT, bT2, bT3, bT4 };
     static constexpr int kMarkers = 4;
 
     std::array<Ref<Marker>, kMarkers> markers;
@@ -35,7 +36,7 @@ public:
 private:
     void Start() override { StartHidePlan(); }
     void LayOutPlan();
-    void Place(const std::array<Vec2, kMarkers>& spots, bool squat);
+    void Place(const std::array<Vec2, kMarkers>& spots, bool forSpin);
     void ShowPlan();
 
     /// The brightest marker is the one that finds the striker out.

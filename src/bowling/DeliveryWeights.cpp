@@ -93,6 +93,15 @@ ChaseBias T20Bias(int targetTotal, int gameLenghtDiff) {
     return targetTotal >= 134 ? ChaseBias{runs, 2, 2, 2, 2, 4} : ChaseBias{runs, 2, 2, 1, 1, 2};
 }
 
+/// The range of a set-up value, both ends included.
+struct Surprise {
+    int least, most;
+};
+
+constexpr int kShortestRun = 3;
+constexpr Surprise kAfterShortestRun{-10, -7};
+constexpr Surprise kAfterLongerRun{-15, -10};
+
 int SideOf(DeliveryVariation variation) {
     if (variation == OutSwing || variation == OffBreak || variation == Googly) return 1;
     return variation == InSwing || variation == LegBreak || variation == Doosra ? -1 : 0;
@@ -131,9 +140,10 @@ int VariationRun::Add(DeliveryVariation variation) {
     const int endedRun = newSide == side ? 0 : length;
     length = newSide == side ? length + 1 : 1;
     side = newSide;
-    if (newSide == 0 || endedRun < 3) return 0;
+    if (newSide == 0 || endedRun < kShortestRun) return 0;
     Clear();
-    return endedRun == 3 ? RandomInt(-10, -6) : RandomInt(-15, -9);
+    const Surprise surprise = endedRun == kShortestRun ? kAfterShortestRun : kAfterLongerRun;
+    return RandomInt(surprise.least, surprise.most + 1);
 }
 
 } // namespace dm

@@ -17,7 +17,9 @@
 namespace dm {
 namespace {
 
-constexpr SwipeTuning::Kind kSpinner{8.5F, 32, 32, 31, {.verySlow = 16, .slow = 19, .quality{24, 29}}};
+constexpr float kMaxSpinBowlSpeed = 31;
+constexpr SwipeTuning::Kind kSpinner{
+    8.5F, 32, 32, kMaxSpinBowlSpeed, {.verySlow = 16, .slow = 19, .quality{24, 29}}};
 
 constexpr SwipeTuning kMatchTuning{
     .levels{{{{0, 0}, 0.45F, 0.35F},
@@ -61,12 +63,11 @@ float BouncerAmountAt(int venue) {
 
 PlayerBowling::PlayerBowling() : SwipeBowling(kMatchTuning) {}
 
-void PlayerBowling::BeginInnings() {
+void PlayerBowling::SartBowling() {
     batsminAIScript = FindByTag<BatsminAI>("BatAI");
     bouncerAmount = BouncerAmountAt(GameManager::Instance().venue);
     variationRun.Clear();
     WeighTeams();
-    SwipeBowling::BeginInnings();
 }
 
 void PlayerBowling::WeighTeams() {
@@ -84,10 +85,8 @@ void PlayerBowling::OversBowled() {
     SwipeBowling::OversBowled();
 }
 
-OverPlan PlayerBowling::ChooseOver() {
+OverPlan PlayerBowling::ChooseBowler() const {
     const GameManager& game = GameManager::Instance();
-    // What an over had cost before the match was saved is not known, so it counts from 0.
-    overStartScore = numberOfBalls == 0 ? game.currentTotal : 0;
     return PlanOver(gameLenght, oversCompleted, game.venue, UnlockScript::Instance());
 }
 
@@ -104,25 +103,32 @@ void PlayerBowling::ApplyBackyardBalls() {
     tempBallsNo = std::max(0, count - kBallsPerOver);
 }
 
-void PlayerBowling::OverComplete() {
-    SwipeBowling::OverComplete();
-    GameManager& game = GameManager::Instance();
-    if (overStartScore >= game.currentTotal) ++game.maidenOvers;
-}
-
 void PlayerBowling::PrepareBall() {
     SwipeBowling::PrepareBall();
-    const bool newStriker = newBatsmin;
-    if (!newStriker) batsmin->SetBatsmin();
-    StartRoutine(SetField(newStriker));
+    if (newBatsmin) return StartRoutine(SetNewField());
+    batsmin->SetBatsmin();
+    StartRoutine(SetField());
 }
 
-Routine PlayerBowling::SetField(bool newStriker) {
-    Log(newStriker ? "set new field" : "set field");
+Routine PlayerBowling::SetField() {
+    Log("set field");
     while (!batsminSet) co_await NextFrame{};
-    const std::optional<int> plan = ChangeField(newStriker);
-    if (plan && !newStriker && BatsmanNoticesField()) batsminAIScript->fieldSetting = *plan;
-    co_await Seconds{newStriker ? kNewFieldSeconds : 0};
+    const std::optional<int> plan = ChangeField(false);
+    if (plan && BatsmanNoticesField()) batsminAIScript->fieldSetting = *plan;
+    co_await NextFrame{};
+    ReadyBatsmanAndBowler();
+}
+
+Routine PlayerBowling::SetNewField() {
+    Log("set new field");
+    while (!batsminSet) co_await NextFrame{};
+    Log("set new field batter to set");
+    ChangeField(true);
+    co_await Seconds{kNewFieldSeconds};
+    ReadyBatsmanAndBowler();
+}
+
+void PlayerBowling::ReadyBatsmanAndBowler() {
     batsminAIScript->AiFieldInfluenceA();
     batsminAIScript->bowlerNonPredictability = NonPredictability();
     SetLevel();
@@ -158,7 +164,8 @@ void PlayerBowling::Graded(Placement placement, const SpeedGrade& speed) {
 
 void PlayerBowling::SetBatsmansEye(Placement placement, const SpeedGrade& speed) {
     BatsminAI& batsman = *batsminAIScript;
-    const int bonusSkill = speed.speedQuality && IsQuality(placement) ? kBonusSkill : 0;
+    const bool placementQuality = IsQuality(placement);
+    const int bonusSkill = speed.speedQuality && placementQuality ? kBonusSkill : 0;
     const int curveAffect = BendSteps(curve, 10);
     batsman.deliveryControl = speed.speedQuality ? curveAffect + speed.controlBonus + bonusSkill : 0;
     batsman.noControl = speed.noControl;

@@ -14,17 +14,18 @@ public:
     PlayerBowling();
 
 private:
-    void BeginInnings() override;
+    void SartBowling() override;
     void OversBowled() override;
-    OverPlan ChooseOver() override;
+    OverPlan ChooseBowler() const override;
     void BowlDelivery() override;
     void PrepareBall() override;
-    void OverComplete() override;
     void Graded(Placement placement, const SpeedGrade& speed) override;
 
     void WeighTeams();
     void ApplyBackyardBalls();
-    Routine SetField(bool newStriker);
+    Routine SetField();
+    Routine SetNewField();
+    void ReadyBatsmanAndBowler();
     bool BatsmanNoticesField() const;
     int NonPredictability() const;
     void SetBatsmansEye(Placement placement, const SpeedGrade& speed);
@@ -33,7 +34,6 @@ private:
     VariationRun variationRun;
     /// The bowling side's advantage in level, 0 to 3.
     int gameLenghtDiff = 0;
-    int overStartScore = 0;
 };
 
 } // namespace dm

@@ -37,12 +37,11 @@ constexpr float kOkShortZ = -1.8F;
 
 PlayerMiniGameBowling::PlayerMiniGameBowling() : SwipeBowling(kBottlesTuning) {}
 
-void PlayerMiniGameBowling::BeginInnings() {
+void PlayerMiniGameBowling::SartBowling() {
     playerBowlDifficulty = GameManager::Instance().bowlingDifficulty;
-    SwipeBowling::BeginInnings();
 }
 
-OverPlan PlayerMiniGameBowling::ChooseOver() {
+OverPlan PlayerMiniGameBowling::ChooseBowler() const {
     return {kBottlesBowler};
 }
 

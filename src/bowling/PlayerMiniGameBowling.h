@@ -12,8 +12,8 @@ public:
     TargetAreas AreasFor(float bend) const override;
 
 private:
-    void BeginInnings() override;
-    OverPlan ChooseOver() override;
+    void SartBowling() override;
+    OverPlan ChooseBowler() const override;
     void PrepareBall() override;
 };
 

@@ -3,6 +3,7 @@
 #include "bowler/BowlerAnim.h"
 #include "bowler/BowlerRunUpScript.h"
 #include "bowler/Launch.h"
+#include "bowler/OverPlan.h"
 #include "bowler/PitchMarker.h"
 #include "bowling/DeliveryGuideScript.h"
 #include "bowling/TouchBowlingScript.h"
@@ -18,11 +19,12 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "state/GameManager.h"
 
 namespace dm {
 namespace {
 
-constexpr float kReleaseGravity = 6.5F;
+constexpr float kReleaseGravity = 6.5F; ///< m/s².
 /// A pitch point beyond this z is in the bowler's own half, and refused.
 constexpr float kNearestPitchZ = 1;
 constexpr float kNormalBounce = 0.8F;
@@ -45,11 +47,20 @@ void SwipeBowling::BeginInnings() {
     pitchBounce = FindByTag<PitchBounce>("PitchBounceTag");
     deliveryGuideMarkers = FindByTag<DeliveryGuideScript>("BTMarkers");
     touchBowlScript->ballBowled = true;
+    SartBowling();
     OversBowled();
+}
+
+OverPlan SwipeBowling::ChooseOver() {
+    // What an over had cost before the match was saved is not known, so it counts from 0.
+    overStartScore = numberOfBalls == 0 ? GameManager::Instance().currentTotal : 0;
+    return ChooseBowler();
 }
 
 void SwipeBowling::OverComplete() {
     lengthIndicator->StartHideDilDir();
+    GameManager& game = GameManager::Instance();
+    if (overStartScore >= game.currentTotal) ++game.maidenOvers;
 }
 
 void SwipeBowling::PrepareBall() {
@@ -128,7 +139,7 @@ void SwipeBowling::DeliveryType() {
     deliveryGuideMarkers->MarkAreas(areas, IsSpinner());
     ShowIndicator();
     DeliveryQuality(areas);
-    Schedule(StartPlayerBowl());
+    StartPlayerBowl();
 }
 
 void SwipeBowling::AddBowlersSpeed(float ceiling) {
@@ -179,7 +190,12 @@ void SwipeBowling::SetBounce() {
     pitchBounce->BounceAmount();
 }
 
-Routine SwipeBowling::StartPlayerBowl() {
+void SwipeBowling::StartPlayerBowl() {
+    Schedule(BallSpawn());
+    Log("FastBallSpawn");
+}
+
+Routine SwipeBowling::BallSpawn() {
     SetGravity({0, -kReleaseGravity, 0});
     ClearBallFlags();
     batsminSet = false;

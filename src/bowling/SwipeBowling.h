@@ -64,9 +64,7 @@ public:
 protected:
     explicit SwipeBowling(const SwipeTuning& tuning) : tuning(tuning) {}
 
-    void BeginInnings() override;
     void PrepareBall() override;
-    void OverComplete() override;
     /// Gives the bowler his qualities for this ball, then opens the swipe input.
     void SetLevel();
 
@@ -80,7 +78,13 @@ protected:
 
 private:
     void BeforeDraw() override;
+    void BeginInnings() final;
+    OverPlan ChooseOver() final;
+    void OverComplete() final;
 
+    /// Sets what holds for the whole innings.
+    virtual void SartBowling() = 0;
+    virtual OverPlan ChooseBowler() const = 0;
     /// The ball is graded and about to leave.
     virtual void Graded(Placement /*placement*/, const SpeedGrade& /*speed*/) {}
 
@@ -92,7 +96,8 @@ private:
     void ShowIndicator();
     void DeliveryQuality(const TargetAreas& areas);
     void SetBounce();
-    Routine StartPlayerBowl();
+    void StartPlayerBowl();
+    Routine BallSpawn();
     Aim TakeAim();
     void AddBowlersSpeed(float ceiling);
 
@@ -102,6 +107,8 @@ private:
     float addedSpeed = 0;
     float swingAmount = 0;
     float spinAmount = 0;
+    /// The total when the over began, to tell a maiden.
+    int overStartScore = 0;
 };
 
 } // namespace dm
