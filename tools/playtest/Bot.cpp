@@ -61,8 +61,8 @@ void Bot::AwaitScene(std::string_view name) {
     Await([name] { return CurrentSceneName() == name; }, fmt::format("the scene {}", name));
 }
 
-void Bot::Finger(Kind kind, Vec2 position) const {
-    Engine::Current().input.Post({kind, 0, position});
+void Bot::Finger(Kind kind, Vec2 position, int finger) const {
+    Engine::Current().input.Post({kind, finger, position});
 }
 
 void Bot::TapAt(Vec2 position) {

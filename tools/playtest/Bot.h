@@ -41,7 +41,7 @@ public:
     void AwaitScene(std::string_view name);
 
     /// Reports the finger for the next tick.
-    void Finger(TouchEvent::Kind kind, Vec2 position) const;
+    void Finger(TouchEvent::Kind kind, Vec2 position, int finger = 0) const;
     /// Presses and releases, which takes two ticks.
     void TapAt(Vec2 position);
     /// Waits until that control is visible, on top and has stopped moving, and taps it.

@@ -9,6 +9,7 @@ const std::map<std::string, void (*)(Run&)> kModes{
     {"bat", PlayBatting},
     {"bowl", PlayBowling},
     {"match", PlayMatch},
+    {"monkey", PlayMonkey},
 };
 
 } // namespace

@@ -22,6 +22,7 @@ struct Run {
 void PlayBatting(Run& run);
 void PlayBowling(Run& run);
 void PlayMatch(Run& run);
+void PlayMonkey(Run& run);
 
 std::vector<std::string> ModeNames();
 /// Plays one run of `options.mode` on a phone of its own.

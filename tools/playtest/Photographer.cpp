@@ -61,7 +61,7 @@ Photographer::Photographer(Bot& bot) : bot(bot) {
 }
 
 Photographer::~Photographer() {
-    bot.watcher = nullptr;
+    if (bot.TakesShots()) bot.watcher = nullptr;
 }
 
 void Photographer::Watch() {

@@ -77,6 +77,7 @@ Host::~Host() {
 
 void Host::Run() {
     window.Present();
+    Log("First frame");
     lastFrameTime = WallTime();
     while (!closed) {
         SDL_Event event;
