@@ -88,6 +88,7 @@ const SaveBinding* SaveMember::BindingIn(SaveFile file) const {
 }
 
 // The names and their order are the file format: changing either makes existing saves unreadable.
+// NOLINTNEXTLINE(readability-function-size): it is one table.
 const std::vector<SaveMember>& SaveMembers() {
     using Game = GameManager;
     using Unlocks = UnlockScript;

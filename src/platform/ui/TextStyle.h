@@ -23,6 +23,13 @@ struct TextStyle {
     float drop = 0; ///< how far a copy in the outline's colour shows below the letters
     Color outlineColor = kBlack;
 
+    /// A copy with one field changed. It must stand before its users for clang to evaluate them.
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
     constexpr TextStyle Sized(float units) const { return With(&TextStyle::size, units); }
     constexpr TextStyle Colored(Color ink) const { return With(&TextStyle::color, ink); }
     constexpr TextStyle Left() const { return With(&TextStyle::align, Align::Start); }
@@ -31,14 +38,6 @@ struct TextStyle {
     constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 } // namespace dm::ui

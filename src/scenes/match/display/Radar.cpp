@@ -5,6 +5,7 @@ namespace dm::scenes::display {
 
 void AddRadar(const Display& display) {
     std::vector<Sprite> plans;
+    plans.reserve(kFieldPlanCount);
     for (int plan = 0; plan < kFieldPlanCount; ++plan) plans.push_back(emblems::FieldMap(plan));
 
     ui::Image& radar = AddImage(display.canvas, "Radar", Sprite::Atlas("field maps", std::move(plans)));
