@@ -23,7 +23,7 @@
 namespace dm {
 namespace {
 
-constexpr int kLastPlace = 10;
+constexpr int kLastPlace = 10; // in the order, from 0
 constexpr double kChangeSeconds = 0.5;
 constexpr double kWalkInSeconds = 4;
 
@@ -42,12 +42,12 @@ struct Skill {
 
 // clang-format off
 constexpr std::array<Skill, 6> kSkills{{
-    {0.016f, 0.024f, 0.047f, 0.5f, 0.5f, 2, 12},
-    {0.046f, 0.065f, 0.078f, 0.5f, 0.5f, 4, 11},
-    {0.077f, 0.095f, 0.113f, 0.5f, 0.7f, 4, 11},
-    {0.115f, 0.15f,  0.175f, 1,    1,    7, 10},
-    {0.155f, 0.205f, 0.233f, 1,    1,    7, 9},
-    {0.206f, 0.249f, 0.265f, 1,    1,    8, 8},
+    {0.016F, 0.024F, 0.047F, 0.5F, 0.5F, 2, 12},
+    {0.046F, 0.065F, 0.078F, 0.5F, 0.5F, 4, 11},
+    {0.077F, 0.095F, 0.113F, 0.5F, 0.7F, 4, 11},
+    {0.115F, 0.15F,  0.175F, 1,    1,    7, 10},
+    {0.155F, 0.205F, 0.233F, 1,    1,    7, 9},
+    {0.206F, 0.249F, 0.265F, 1,    1,    8, 8},
 }};
 // clang-format on
 
@@ -55,9 +55,14 @@ float TimingBonus(const Skill& skill, const Teams& teams, bool justArrived) {
     const GameManager& game = GameManager::Instance();
     const float own = game.hardBatting ? skill.hard : (game.easyBatting ? skill.easy : skill.normal);
     const float levelUps = (justArrived ? skill.firstBallShare : skill.share) * teams.playerBatLevelUp;
-    const float teamLead = std::max(0.0f, static_cast<float>(game.batTeamLvl) - teams.bwlLevel);
+    const float teamLead = std::max(0.0F, static_cast<float>(game.batTeamLvl) - teams.bwlLevel);
     const float levelDiff = (justArrived ? 1 : 2) * teamLead / 1000;
     return own + levelUps + levelDiff;
+}
+
+/// What one side's lead in levels adds to, or takes from, the computer batsman's scoring weights.
+int BoundaryModifier(int lead) {
+    return lead > 0 ? std::clamp(lead / 2, 1, 8) : 0;
 }
 
 void Dress(PlayerLooks& looks, const PlayerAtt& player) {
@@ -95,9 +100,7 @@ Routine Batsmin::StartBatting(bool superOver) {
     co_await NextFrame{};
     CSBatsmin->SetActive(false);
     uiScript->noOfBatsman = outBatsmen;
-    if (batsminAI) {
-        SetBoundaryModifiers();
-    }
+    if (batsminAI) SetBoundaryModifiers();
     bowlerLevel = battingTeam->bwlLessBoundry;
     EventManager::Instance().RRRate();
     SetBatsmin();
@@ -113,6 +116,7 @@ void Batsmin::ChooseLineUp(bool superOver) {
         outBatsmen = out;
         noBatsmenUsed = used;
     };
+    // A challenge that sets no line-up leaves both places at 0.
     if (game.miniGame && preset.a != preset.b) {
         take(preset.a, preset.b, preset.outBatsmin, std::max({preset.usedBatsmen, preset.a, preset.b}));
     } else if (game.loadedMatch && !game.miniGame && !superOver) {
@@ -133,9 +137,8 @@ void Batsmin::SaveLineUp() const {
 
 void Batsmin::SetBoundaryModifiers() {
     const GameManager& game = GameManager::Instance();
-    const auto modifier = [](int lead) { return lead > 0 ? std::clamp(lead / 2, 1, 8) : 0; };
-    batsminAI->teamLvlMoreBoundrys = modifier(game.batMoreBoundry - game.bowlLvlLessBoundrys);
-    batsminAI->teamLvlLessBoundrys = modifier(game.bowlLvlLessBoundrys - game.batMoreBoundry);
+    batsminAI->teamLvlMoreBoundrys = BoundaryModifier(game.batMoreBoundry - game.bowlLvlLessBoundrys);
+    batsminAI->teamLvlLessBoundrys = BoundaryModifier(game.bowlLvlLessBoundrys - game.batMoreBoundry);
 }
 
 const PlayerAtt& Batsmin::Batter(int place) const {
@@ -164,18 +167,14 @@ void Batsmin::ApplyStriker(bool justArrived) {
     bowler->newBatsmin = true;
     ShowBatsmen();
     SetSkill(justArrived);
-    if (justArrived || (bowler->numberOfBalls == 0 && bowler->oversCompleted == 0)) {
-        ResetAggression();
-    }
+    if (justArrived || (bowler->numberOfBalls == 0 && bowler->oversCompleted == 0)) ResetAggression();
     SetHand(striker.batType);
     SetBatsminSet(true);
     batChange.Raise();
 }
 
 void Batsmin::ShowBatsmen() {
-    for (const Ref<PlayerLooks>& looks : strikerLooks) {
-        Dress(*looks, Batter(a));
-    }
+    for (const Ref<PlayerLooks>& looks : strikerLooks) Dress(*looks, Batter(a));
     Dress(*nonStrikerLooks, Batter(b));
     uiScript->batsmanUIText->SetText(Batter(a).name);
     uiScript->inBatA = a;
@@ -209,9 +208,7 @@ void Batsmin::ResetAggression() {
 
 void Batsmin::SetBatsminSet(bool isSet) {
     bowler->batsminSet = isSet;
-    if (touchBowling) {
-        touchBowling->batsminSet = isSet;
-    }
+    if (touchBowling) touchBowling->batsminSet = isSet;
 }
 
 void Batsmin::StartSwapBatsmen() {
@@ -227,9 +224,7 @@ Routine Batsmin::SwapBatsmen() {
     a = nonStriker;
     b = striker;
     SaveLineUp();
-    if (noOfSwaps == 1) {
-        ResetAggression();
-    }
+    if (noOfSwaps == 1) ResetAggression();
     Log(isOut ? "isOut SetNewBatsmin" : "!isOut SetBatsmin");
     isOut ? SetNewBatsmin() : SetBatsmin();
 }
@@ -282,9 +277,7 @@ void Batsmin::AllOut() {
     referee.allOut = true;
     isOut = false;
     (game.playerIsBowling ? game.hasBowled : game.hasBatted) = true;
-    if (!referee.resultChecked) {
-        referee.CheckBothInnings();
-    }
+    if (!referee.resultChecked) referee.CheckBothInnings();
 }
 
 Routine Batsmin::CutSceneBatsmin() {

@@ -8,9 +8,7 @@ void CutSceneBatMoveScript::StartWalk() {
     const auto CSanimationScript = Object().FindChild("CutSceneBatsmin")->Get<CutSceneBatAnimScript>();
     CSanimationScript->reset();
     CSanimationScript->SetCSState(CutSceneBatAnimScript::CSBATSMINSTATE::WALK);
-    if (CosmeticInt(0, 2) == 0) {
-        CSanimationScript->NeckStrech();
-    }
+    if (CosmeticInt(0, 2) == 0) CSanimationScript->NeckStrech();
     StopRoutine("Walk");
     StartRoutine(Walk(), "Walk");
 }

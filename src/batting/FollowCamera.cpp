@@ -6,10 +6,10 @@
 namespace dm {
 namespace {
 
-constexpr Vec3 nonSWickets{0, 0.9f, 10};
-constexpr Vec3 sWickets{0, 0.9f, -10};
-constexpr float moveDamping = 1.45f; // share of the way to its position that the camera glides in a second
-constexpr float viewSpeed = 0.2f;    // degrees a frame
+constexpr Vec3 nonSWickets{0, 0.9F, 10};
+constexpr Vec3 sWickets{0, 0.9F, -10};
+constexpr float moveDamping = 1.45F; // share of the way to its position that the camera glides in a second
+constexpr float viewSpeed = 0.2F;    // degrees a frame
 
 constexpr double kReactionSeconds = 0.2;
 constexpr double kSecondLookSeconds = 1;
@@ -61,9 +61,7 @@ Routine FollowCamera::PadContact() {
 void FollowCamera::FollowIfAway(ContactTest test) {
     const EventManager& referee = EventManager::Instance();
     const bool appealing = test != ContactTest::Bat && referee.checkingLBW;
-    if (!referee.wicketDown && !referee.outLBW && !appealing && IsBallAway(test)) {
-        FollowMissHit();
-    }
+    if (!referee.wicketDown && !referee.outLBW && !appealing && IsBallAway(test)) FollowMissHit();
 }
 
 bool FollowCamera::IsBallAway(ContactTest /*test*/) const {
@@ -79,15 +77,11 @@ void FollowCamera::FollowMissHit() {
 }
 
 void FollowCamera::StartLookBehind() {
-    if (ballTarget && !EventManager::Instance().checkingLBW) {
-        Schedule(Follow(View::FollowBallBehind));
-    }
+    if (ballTarget && !EventManager::Instance().checkingLBW) Schedule(Follow(View::FollowBallBehind));
 }
 
 bool FollowCamera::IsTurnBehindDone(const Turn& turn) {
-    if (turn.wickysEnd) {
-        return turn.yaw < 188 || turn.returnBall;
-    }
+    if (turn.wickysEnd) return turn.yaw < 188 || turn.returnBall;
     return turn.yaw < 8 || (turn.yaw > 350 && turn.returnBall);
 }
 
@@ -108,9 +102,7 @@ Routine FollowCamera::Follow(View view) {
     co_await Seconds{kReactionSeconds};
     while (!referee.playComplete) {
         referee.camTarget ? TurnToStumps(path) : ChaseBall(path);
-        if (cam->fieldOfView < handling.widestView) {
-            cam->fieldOfView += viewSpeed;
-        }
+        if (cam->fieldOfView < handling.widestView) cam->fieldOfView += viewSpeed;
         co_await NextFrame{};
     }
     co_await Seconds{kLingerSeconds};
@@ -121,17 +113,11 @@ Routine FollowCamera::Follow(View view) {
 
 void FollowCamera::ChaseBall(const Path& path) {
     EventManager& referee = EventManager::Instance();
-    if (!ballTarget && !referee.camRotDone) {
-        FindBallTracker();
-    }
-    if (!ballTarget) {
-        return;
-    }
+    if (!ballTarget && !referee.camRotDone) FindBallTracker();
+    if (!ballTarget) return;
     Glide(path.chasePosition, ballTarget->Position(), handling.damping);
     const Vec3 euler = Object().Euler();
-    if (path.isTurnDone({euler.y, euler.x, referee.wickysEnd, referee.returnBall})) {
-        referee.camRotDone = true;
-    }
+    if (path.isTurnDone({euler.y, euler.x, referee.wickysEnd, referee.returnBall})) referee.camRotDone = true;
 }
 
 void FollowCamera::TurnToStumps(const Path& path) {
@@ -140,16 +126,12 @@ void FollowCamera::TurnToStumps(const Path& path) {
     const bool backsOff = referee.wickysEnd && path.keepersEndPosition;
     const float returnAngle =
         Glide(backsOff ? path.keepersEndPosition : path.chasePosition, returnTarget, path.returnDamping);
-    if (returnAngle < handling.settledDegrees) {
-        referee.camRotDone = true;
-    }
+    if (returnAngle < handling.settledDegrees) referee.camRotDone = true;
 }
 
 float FollowCamera::Glide(std::optional<Vec3> position, Vec3 target, float turnRate) {
     SceneObject& camera = Object();
-    if (position) {
-        camera.SetPosition(Lerp(camera.Position(), *position, FrameTime() * moveDamping));
-    }
+    if (position) camera.SetPosition(Lerp(camera.Position(), *position, FrameTime() * moveDamping));
     const Vec3 toTarget = target - camera.Position();
     const Quat targetRotation = Facing(toTarget, camera.Rotation());
     camera.SetRotation(Slerp(camera.Rotation(), targetRotation, FrameTime() * turnRate));

@@ -10,7 +10,7 @@ class SoundSource;
 struct SoundClip;
 
 /// Deliveries fly under a lighter gravity; this one returns with the swing of the bat.
-inline constexpr Vec3 kShotGravity{0, -9.8f, 0};
+inline constexpr Vec3 kShotGravity{0, -9.8F, 0};
 
 /// How a shot sounds, and what the crowd makes of it.
 struct HitSound {
@@ -23,11 +23,11 @@ struct HitSound {
     void Play(SoundSource& source, const SoundClip& clip) const;
 };
 
-inline constexpr HitSound kSixSound{{0.75f, 1}, {1, 1}, HitSound::Crowd::Roar};
-inline constexpr HitSound kFirmSound{{0.85f, 1}, {0.9f, 0.9f}, HitSound::Crowd::MediumClap};
-inline constexpr HitSound kPushSound{{0.9f, 1.1f}, {0.75f, 0.75f}, HitSound::Crowd::SoftClap};
-inline constexpr HitSound kMishitSound{{0.9f, 1.1f}, {0.4f, 0.5f}, HitSound::Crowd::Groan};
-inline constexpr HitSound kUnnoticedMishitSound{{0.9f, 1.1f}, {0.4f, 0.5f}, HitSound::Crowd::Silent};
+inline constexpr HitSound kSixSound{{0.75F, 1}, {1, 1}, HitSound::Crowd::Roar};
+inline constexpr HitSound kFirmSound{{0.85F, 1}, {0.9F, 0.9F}, HitSound::Crowd::MediumClap};
+inline constexpr HitSound kPushSound{{0.9F, 1.1F}, {0.75F, 0.75F}, HitSound::Crowd::SoftClap};
+inline constexpr HitSound kMishitSound{{0.9F, 1.1F}, {0.4F, 0.5F}, HitSound::Crowd::Groan};
+inline constexpr HitSound kUnnoticedMishitSound{{0.9F, 1.1F}, {0.4F, 0.5F}, HitSound::Crowd::Silent};
 
 /// One of the match's draws, uniform over `range`.
 float Draw(Interval range);

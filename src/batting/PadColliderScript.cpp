@@ -35,9 +35,7 @@ void PadColliderScript::ContactStart(const Contact& contact) {
     EventManager& referee = EventManager::Instance();
     referee.HitPad();
     DeadenDelivery(contact.other);
-    if (referee.padsHit) {
-        return;
-    }
+    if (referee.padsHit) return;
     referee.padsHit = true;
     UmpireScript::Instance().padContact = contact.other.Object().Position();
     StartRoutine(PadHit());
@@ -47,9 +45,7 @@ Routine PadColliderScript::PadHit() {
     // A ball that squeezes between bat and pad may touch the bat a moment later.
     co_await NextPhysicsStep{};
     co_await NextFrame{};
-    if (EventManager::Instance().batHit && batEdged) {
-        co_return;
-    }
+    if (EventManager::Instance().batHit && batEdged) co_return;
     UmpireScript::Instance().CheckForLBW();
     camera->StartPadContact();
 }

@@ -15,8 +15,8 @@ using PADSSTATE = PadsControlScript::PADSSTATE;
 using enum PADSSTATE;
 using enum PadsControlScript::Starter;
 
-constexpr Vec3 kRightHandedGuard{0.15f, 0, -9.52f};
-constexpr Vec3 kLeftHandedGuard{-0.15f, 0, -9.52f};
+constexpr Vec3 kRightHandedGuard{0.15F, 0, -9.52F};
+constexpr Vec3 kLeftHandedGuard{-0.15F, 0, -9.52F};
 
 /// One way of stepping to the ball. Lengths are metres.
 struct Footwork {
@@ -34,12 +34,12 @@ constexpr Footwork kFootwork[] = {
     {StartUP,               kAny,       UP,          Closed(0, 0.25)},
     {StartRHFrontRight,     kAny,       RFRONTRIGHT, Closed(0, 0.25)},
     {StartRHFrontLeft,      kAny,       RFRONTLEFT,  Closed(-0.1, 0.25)},
-    {StartRHRight,          Below(1.2), RHRIGHT,     Closed(-0.36, 0.25), 0, -0.3f},
+    {StartRHRight,          Below(1.2), RHRIGHT,     Closed(-0.36, 0.25), 0, -0.3F},
     {StartRHRight,          kAny,       RBACKRIGHT,  Closed(-0.2, 0.25)},
     {StartRHLeft,           Below(0.7), RHLEFT,      Closed(-0.1, 0.25)},
     {StartRHLeft,           kAny,       RPULL,       Closed(-0.1, 0.25)},
-    {StartRHBackRight,      kAny,       RBACKRIGHT,  Closed(-0.1, 0.25), 0.1f},
-    {StartRHBackLeft,       kAny,       RBACKLEFT,   Closed(0, 0.25), 0.2f},
+    {StartRHBackRight,      kAny,       RBACKRIGHT,  Closed(-0.1, 0.25), 0.1F},
+    {StartRHBackLeft,       kAny,       RBACKLEFT,   Closed(0, 0.25), 0.2F},
     {StartRHUpLeftLeft,     kAny,       RUPLEFTLEFT, Closed(-0.02, 0.25)},
     {StartRHBackLeftLeft,   Below(0.7), RHLEFT,      Closed(-0.1, 0.25)},
     {StartRHBackLeftLeft,   kAny,       RHOOK,       Closed(0, 0.25)},
@@ -50,10 +50,10 @@ constexpr Footwork kFootwork[] = {
     {StartLHFrontLeft,      kAny,       LHUPLEFT,    Closed(-0.25, 0)},
     {StartLHRight,          Below(0.7), LRIGHT,      Closed(-0.2, 0.02)},
     {StartLHRight,          kAny,       LPULL,       Closed(-0.1, 0.25)},
-    {StartLHLeft,           Below(1.2), LLEFT,       Closed(-0.25, 0.36), 0, 0.3f},
+    {StartLHLeft,           Below(1.2), LLEFT,       Closed(-0.25, 0.36), 0, 0.3F},
     {StartLHLeft,           kAny,       RBACKLEFT,   Closed(-0.2, 0.25)},
-    {StartLHBackRight,      kAny,       LBACKRIGHT,  Closed(-0.1, 0), 0.2f},
-    {StartLHBackLeft,       kAny,       LBACKLEFT,   Closed(-0.1, 0.1), 0.1f},
+    {StartLHBackRight,      kAny,       LBACKRIGHT,  Closed(-0.1, 0), 0.2F},
+    {StartLHBackLeft,       kAny,       LBACKLEFT,   Closed(-0.1, 0.1), 0.1F},
     {StartLHUpRightRight,   kAny,       LRIGHTRIGHT, Closed(-0.1, 0.02)},
     {StartLHBackRightRight, Below(0.7), RHRIGHT,     Closed(-0.1, 0.25)},
     {StartLHBackRightRight, kAny,       LHOOK,       Closed(-0.1, 0)},

@@ -79,7 +79,7 @@ private:
     void PlacePads(Vec3 position);
 
     PADSSTATE State = PADSSTATE::START;
-    Vec3 padOrigin{0.15f, 0, -9.58f};
+    Vec3 padOrigin{0.15F, 0, -9.58F};
 };
 
 } // namespace dm

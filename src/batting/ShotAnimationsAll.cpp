@@ -17,7 +17,8 @@ using Pads = PadsControlScript::Starter;
 
 constexpr double kTakingGuardSeconds = 1;
 constexpr Interval kBlockZ = Closed(-9.25, -8.6);
-constexpr float kLeaveHeight = 0.8f;
+constexpr float kLeaveHeight = 0.8F;
+/// The drawn batsman goes to a ball only here; at any other he swings through his own bat.
 constexpr Interval kWithinReachZ = Closed(-9.5, -5.5);
 
 /// One way of playing a shot, and the box, in metres, in which it can put the bat.
@@ -38,7 +39,7 @@ constexpr Interval kUpright = Closed(0.635, 1.07);
 constexpr Placement kPlacements[] = {
     {Shot::StartUP,               Below(1.1),  UP,               Closed(-0.05, 0.35),  Closed(0.635, 1.08), Pads::StartUP},
     {Shot::StartUP,               kAny,        RHTOPFRONTLEFT,   Closed(-0.05, 0.35),  Closed(0.635, 1.38), Pads::StartUP},
-    {Shot::StartRHRight,          kAny,        RHRIGHT,          Closed(0, 0.63),      Closed(0, 1.22),     Pads::StartRHRight, -0.4f},
+    {Shot::StartRHRight,          kAny,        RHRIGHT,          Closed(0, 0.63),      Closed(0, 1.22),     Pads::StartRHRight, -0.4F},
     {Shot::StartRHLeft,           kAny,        RHLEFT,           Closed(-0.4, 0.35),   Closed(0, 1.25),     Pads::StartRHLeft},
     {Shot::StartRHFrontLeft,      kAny,        RFRONTLEFT,       Closed(-0.2, 0.2),    kUpright,            Pads::StartRHFrontLeft},
     {Shot::StartRHBackLeft,       kAny,        RBACKLEFT,        Closed(-0.5, 0.1),    kUpright,            Pads::StartRHBackLeft},
@@ -56,7 +57,7 @@ constexpr Placement kPlacements[] = {
     {Shot::StartLUP,              Below(1.1),  UP,               Closed(-0.35, 0.05),  Closed(0.635, 1.08), Pads::StartLHUP},
     {Shot::StartLUP,              kAny,        LHTOPFRONTRIGHT,  Closed(-0.35, 0.05),  Closed(0.635, 1.38), Pads::StartLHUP},
     {Shot::StartLHRight,          kAny,        LHRIGHT,          Closed(-0.35, 0.4),   Closed(0, 1.25),     Pads::StartLHRight},
-    {Shot::StartLHLeft,           kAny,        LHLEFT,           Closed(-0.42, 0),     Closed(0, 1.22),     Pads::StartLHLeft, 0.4f},
+    {Shot::StartLHLeft,           kAny,        LHLEFT,           Closed(-0.42, 0),     Closed(0, 1.22),     Pads::StartLHLeft, 0.4F},
     {Shot::StartLHFrontLeft,      kAny,        RFRONTLEFT,       Closed(-0.37, -0.05), kUpright,            Pads::StartLHFrontLeft},
     {Shot::StartLHBackLeft,       Below(1),    LBACKLEFT,        Closed(-0.55, 0.1),   Closed(0.635, 1),    Pads::StartLHBackLeft},
     {Shot::StartLHBackLeft,       kAny,        LHBACKUP,         Closed(-0.55, 0.1),   Closed(0.635, 1.3),  Pads::StartLHBackLeft},
@@ -70,12 +71,20 @@ constexpr Placement kPlacements[] = {
     {Shot::StartLHBackRightRight, kAny,        LHBACKRIGHTRIGHT, Closed(-0.1, 0.5),    kUpright,            Pads::StartLHBackRightRight},
     {Shot::StartLBlock,           kAny,        BLOCK,            Closed(-0.4, 0.25),   kUpright,            Pads::StartLHBlock},
 };
+
+/// A leg glance that is going for six is swept instead.
+constexpr Placement kSixPlacements[] = {
+    {Shot::StartRHBackLeft,       kAny,        RRSWEEP,          Closed(-0.35, 0.2),   Closed(0, 0.8),      Pads::StartRHLeft},
+    {Shot::StartLHBackRight,      kAny,        LRSWEEP,          Closed(-0.2, 0.2),    Closed(0, 0.8),      Pads::StartLHRight},
+};
 // clang-format on
 
-const Placement& PlacementFor(ShotStarter starter, float ballHeight) {
-    return *std::ranges::find_if(kPlacements, [&](const Placement& placement) {
+const Placement& PlacementFor(ShotStarter starter, float ballHeight, bool sixTiming) {
+    const auto fits = [&](const Placement& placement) {
         return placement.starter == starter && placement.ballHeight.Contains(ballHeight);
-    });
+    };
+    const Placement* swept = std::ranges::find_if(kSixPlacements, fits);
+    return sixTiming && swept != std::end(kSixPlacements) ? *swept : *std::ranges::find_if(kPlacements, fits);
 }
 
 /// The footwork decides whether a shot across the line is played upright or down on one knee.
@@ -119,17 +128,21 @@ void ShotAnimationsAll::Play(ShotStarter starter) {
         SetBatState(starter == Shot::StartRLeave ? RHLEAVE : LHLEAVE);
         PlaceBat({batOrigin.x, kLeaveHeight, batOrigin.z});
     } else {
-        const Placement& placement = PlacementFor(starter, batPosition.y);
-        const Vec3 aimedAt = starter == Shot::StartBlock ? blockPosition : batPosition;
-        SetBatState(placement.state);
-        PlaceBat({placement.x.Clamp(aimedAt.x), placement.y.Clamp(aimedAt.y),
-                  placement.state == BLOCK ? kBlockZ.Clamp(batPosition.z) : batOrigin.z});
-        const bool goesToTheBall = placement.state != BLOCK && kWithinReachZ.Contains(batPosition.z);
-        shotTarget = goesToTheBall ? batPosition : Object().LocalToWorld(kBatMiddle);
-        PadsScript->Play(placement.pads, batPosition + kRight * placement.padShift);
+        PlayAtTheBall(starter);
     }
     AnimComp->SetLayerWeight(MaySweep(State) ? 1 : 0);
     StartRoutine(EventManager::Instance().batHit ? Reset() : FastReset());
+}
+
+void ShotAnimationsAll::PlayAtTheBall(ShotStarter starter) {
+    const Placement& placement = PlacementFor(starter, batPosition.y, EventManager::Instance().sixTiming);
+    const Vec3 aimedAt = starter == Shot::StartBlock ? blockPosition : batPosition;
+    SetBatState(placement.state);
+    PlaceBat({placement.x.Clamp(aimedAt.x), placement.y.Clamp(aimedAt.y),
+              placement.state == BLOCK ? kBlockZ.Clamp(batPosition.z) : batOrigin.z});
+    const bool goesToTheBall = placement.state != BLOCK && kWithinReachZ.Contains(batPosition.z);
+    shotTarget = goesToTheBall ? batPosition : Object().LocalToWorld(kBatMiddle);
+    PadsScript->Play(placement.pads, batPosition + kRight * placement.padShift);
 }
 
 void ShotAnimationsAll::StartLift() {
@@ -146,7 +159,7 @@ void ShotAnimationsAll::StartLHandChange() {
 }
 
 Routine ShotAnimationsAll::HandChange(bool leftHanded) {
-    batOrigin.x = std::copysign(batOrigin.x, leftHanded ? -1.0f : 1.0f);
+    batOrigin.x = std::copysign(batOrigin.x, leftHanded ? -1.0F : 1.0F);
     AnimComp->SetBool("Mirror", leftHanded);
     PlaceBat(batOrigin);
     SetBatState(START);

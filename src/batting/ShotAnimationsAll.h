@@ -46,11 +46,11 @@ public:
     };
 
     /// The middle of the blade, from the point at which the bat is placed.
-    static constexpr Vec3 kBatMiddle{0, -0.27f, 0};
+    static constexpr Vec3 kBatMiddle{0, -0.27F, 0};
 
     Ref<Animator> AnimComp; ///< The drawn batsman's.
 
-    Vec3 batPosition{0.15f, 0.635f, -9.018f}; ///< The delivered ball's position, which it writes every frame.
+    Vec3 batPosition{0.15F, 0.635F, -9.018F}; ///< The delivered ball's position, which it writes every frame.
     Vec3 blockPosition{0};                    ///< The point that the player tapped.
 
     BATSTATE BatState() const { return State; }
@@ -74,6 +74,7 @@ private:
     void Start() override;
     void Enable() override;
 
+    void PlayAtTheBall(ShotStarter starter);
     void PlaceBat(Vec3 position);
     Routine HandChange(bool leftHanded);
     Routine Reset();

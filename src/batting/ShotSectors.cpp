@@ -45,31 +45,23 @@ constexpr float kDownwardFromDegrees = 170;
 constexpr Interval kReverseSweepLine = Closed(-0.22, 0.22);
 
 ShotChoice DownwardShot(float ballX, bool leftHanded, bool powerMode) {
-    if (!powerMode) {
-        return {.starter = leftHanded ? StartLLeave : StartRLeave, .isLeave = true};
-    }
+    if (!powerMode) return {.starter = leftHanded ? StartLLeave : StartRLeave, .isLeave = true};
     return {leftHanded ? StartLRSweep : StartRRSweep,
             kReverseSweepLine.Contains(ballX) ? Grading::ReverseSweep : Grading::None};
 }
 
 ShotChoice SectorShot(const Sector& sector, float ballX, bool leftHanded) {
     const HandedShot& shot = leftHanded ? sector.left : sector.right;
-    if (shot.line.Contains(ballX)) {
-        return {shot.starter, Grading::FrontFoot, sector.isGlance};
-    }
+    if (shot.line.Contains(ballX)) return {shot.starter, Grading::FrontFoot, sector.isGlance};
     return {shot.offLine.value_or(shot.starter), Grading::None, sector.isGlance};
 }
 
 } // namespace
 
 std::optional<ShotChoice> ChooseShot(float angle, float ballX, bool leftHanded, bool powerMode) {
-    if (std::abs(angle) >= kDownwardFromDegrees) {
-        return DownwardShot(ballX, leftHanded, powerMode);
-    }
+    if (std::abs(angle) >= kDownwardFromDegrees) return DownwardShot(ballX, leftHanded, powerMode);
     for (const Sector& sector : kSectors) {
-        if (sector.angle.Contains(angle)) {
-            return SectorShot(sector, ballX, leftHanded);
-        }
+        if (sector.angle.Contains(angle)) return SectorShot(sector, ballX, leftHanded);
     }
     return std::nullopt;
 }

@@ -14,14 +14,14 @@
 namespace dm {
 namespace {
 
-constexpr Vec3 kRightHandersPlace{-0.42f, 0, -9.08f};
+constexpr Vec3 kRightHandersPlace{-0.42F, 0, -9.08F};
 constexpr float kRelaxPerSecond = 4;
-constexpr float kDawningSeconds = 0.3f; // from his dismissal to his reaction, and again into it
-constexpr float kFadedAlpha = 0.4f;
+constexpr float kDawningSeconds = 0.3F; // from his dismissal to his reaction, and again into it
+constexpr float kFadedAlpha = 0.4F;
 constexpr float kFadePerSecond = 6;
 constexpr double kStayFadedSeconds = 0.3;
-constexpr float kReleaseHeight = 2.2f;
-constexpr Vec2 kLastStridesZ{9.5f, 13}; // where the bowler is when the player looks for the ball in his hand
+constexpr float kReleaseHeight = 2.2F;
+constexpr Vec2 kLastStridesZ{9.5F, 13}; // where the bowler is when the player looks for the ball in his hand
 
 /// The body as a few balls, in metres, round its joints.
 struct Bulk {
@@ -30,9 +30,9 @@ struct Bulk {
     float rise = 0;
 };
 
-constexpr Bulk kBulks[] = {{Bone::Head, 0.16f, 0.14f}, {Bone::Chest, 0.2f, 0.08f}, {Bone::Pelvis, 0.2f},
-                           {Bone::ForearmL, 0.1f},     {Bone::ForearmR, 0.1f},     {Bone::HandR, 0.1f},
-                           {Bone::ShinL, 0.14f, 0.1f}, {Bone::ShinR, 0.14f, 0.1f}};
+constexpr Bulk kBulks[] = {{Bone::Head, 0.16F, 0.14F}, {Bone::Chest, 0.2F, 0.08F}, {Bone::Pelvis, 0.2F},
+                           {Bone::ForearmL, 0.1F},     {Bone::ForearmR, 0.1F},     {Bone::HandR, 0.1F},
+                           {Bone::ShinL, 0.14F, 0.1F}, {Bone::ShinR, 0.14F, 0.1F}};
 
 } // namespace
 
@@ -48,7 +48,8 @@ void StrikerFigure::BeforeDraw() {
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
     aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, kRelaxPerSecond * elapsed) : 1;
     Fade(elapsed);
-    if (!EventManager::Instance().wicketDown && !EventManager::Instance().outLBW) lastNotOut = GameTime();
+    const EventManager& referee = EventManager::Instance();
+    if (!referee.wicketDown && !referee.outLBW) lastNotOut = GameTime();
 }
 
 void StrikerFigure::Adjust(Pose& pose) {
@@ -56,11 +57,10 @@ void StrikerFigure::Adjust(Pose& pose) {
     if (seconds <= 0) return;
     const Pose dejected = ClipLibrary::Shared().Find("head_drop").Sample(seconds);
     pose = Blend(pose, figure->animator->IsMirrored() ? Mirrored(dejected) : dejected,
-                 glm::smoothstep(0.0f, kDawningSeconds, seconds));
+                 glm::smoothstep(0.0F, kDawningSeconds, seconds));
 }
 
 void StrikerFigure::Fade(float elapsed) {
-
     if (!bat->IsWaiting()) {
         lastInTheWay = -1;
     } else if (IsInTheWay()) {

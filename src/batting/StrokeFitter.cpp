@@ -7,8 +7,9 @@
 namespace dm {
 namespace {
 
-constexpr float kStepShare = 0.7f; // of the way to the ball's line; the arms do the rest
-constexpr float kLongestStepMetres = 0.35f;
+constexpr float kStepShare = 0.7F;     // of the way to the ball's line; the arms do the rest
+constexpr float kContactShare = 0.95F; // a clip that aims this fully is at the moment of contact
+constexpr float kLongestStepMetres = 0.35F;
 constexpr float kStepInPerSecond = 45;
 constexpr float kStepBackPerSecond = 6;
 constexpr double kHoldStepSeconds = 0.6;
@@ -27,7 +28,7 @@ void StrokeFitter::Adjust(Pose& pose) {
         return;
     }
     const Vec3 ball = Object().WorldToLocal(solver->target->Position());
-    const bool atContact = pose.aim.placed > 0.95f;
+    const bool atContact = pose.aim.placed > kContactShare;
     if (atContact || GameTime() - lastStroke > kHoldStepSeconds) {
         eye = Object().WorldToLocal(camera->Object().Position());
     }
@@ -49,9 +50,7 @@ void StrokeFitter::StepAcross(Pose& pose) {
     ShiftArms(pose, kRight * step);
     pose.hips.x += step;
     pose.aim.point.x += step;
-    for (FootPose& foot : pose.feet) {
-        foot.position.x += step;
-    }
+    for (FootPose& foot : pose.feet) foot.position.x += step;
 }
 
 } // namespace dm

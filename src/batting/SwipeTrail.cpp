@@ -17,13 +17,9 @@ void SwipeTrail::Start() {
 
 void SwipeTrail::FrameUpdate() {
     const Pointer pointer = PrimaryPointer();
-    if (!pointer.held || pointer.onWidget) {
-        return;
-    }
+    if (!pointer.held || pointer.onWidget) return;
     Object().SetPosition(camera->ScreenToWorld({pointer.position, kDepthMetres}));
-    if (pointer.pressed) {
-        Object().Get<Trail>()->Clear();
-    }
+    if (pointer.pressed) Object().Get<Trail>()->Clear();
 }
 
 } // namespace dm

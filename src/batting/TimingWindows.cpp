@@ -31,18 +31,10 @@ TimingWindows TimingWindows::Of(const WindowSet& set, float skill, float spinDed
 }
 
 TimingGrade TimingWindows::Grade(float ballZ) const {
-    if (Closed(greatMin, greatMax).Contains(ballZ)) {
-        return TimingGrade::Great;
-    }
-    if (Closed(goodMin, goodMax).Contains(ballZ)) {
-        return TimingGrade::Good;
-    }
-    if (Closed(okMin, okMax).Contains(ballZ)) {
-        return TimingGrade::Ok;
-    }
-    if (OpenClosed(okMax, earlyMax).Contains(ballZ)) {
-        return TimingGrade::Early;
-    }
+    if (Closed(greatMin, greatMax).Contains(ballZ)) return TimingGrade::Great;
+    if (Closed(goodMin, goodMax).Contains(ballZ)) return TimingGrade::Good;
+    if (Closed(okMin, okMax).Contains(ballZ)) return TimingGrade::Ok;
+    if (OpenClosed(okMax, earlyMax).Contains(ballZ)) return TimingGrade::Early;
     return ClosedOpen(earlyMin, okMin).Contains(ballZ) ? TimingGrade::Late : TimingGrade::Miss;
 }
 

@@ -16,7 +16,7 @@ struct WindowSet {
 /// from larger z, so a larger z is an earlier swipe.
 struct TimingWindows {
     /// The z of perfect timing.
-    static constexpr float timingWindow = -7.2f;
+    static constexpr float timingWindow = -7.2F;
 
     /// `skill` widens every window; `spinDeduction` narrows the great and good ones.
     static TimingWindows Of(const WindowSet& set, float skill, float spinDeduction);

@@ -14,12 +14,12 @@
 namespace dm {
 namespace {
 
-constexpr WindowSet kNormalWindows{0.02f, 0.09f, 0.43f, 0.25f};
-constexpr WindowSet kPowerWindows{0.1f, 0.16f, 0.15f, 0.1f};
+constexpr WindowSet kNormalWindows{0.02F, 0.09F, 0.43F, 0.25F};
+constexpr WindowSet kPowerWindows{0.1F, 0.16F, 0.15F, 0.1F};
 constexpr int kPowerAggression = 6;      // below this, power mode ends
 constexpr int kFullPowerAggression = 10; // below this, it does not widen the great window
 
-constexpr float kMinSwipePerPixelOfWidth = 0.04f;
+constexpr float kMinSwipePerPixelOfWidth = 0.04F;
 constexpr float kTapDepthMetres = 3;
 constexpr float kPitchEndZ = 10;
 
@@ -31,7 +31,7 @@ bool IsDeliveryLive() {
 
 } // namespace
 
-TouchInput::TouchInput() : FollowCamera({.damping = 3.35f, .settledDegrees = 3}) {}
+TouchInput::TouchInput() : FollowCamera({.damping = 3.35F, .settledDegrees = 3}) {}
 
 void TouchInput::Start() {
     shotAnimations = FindByTag<ShotAnimationsAll>("ShotAnimTag");
@@ -60,18 +60,14 @@ void TouchInput::PrepareTimingSlider() {
 
 void TouchInput::FrameUpdate() {
     for (const Touch& touch : Touches()) {
-        if (!touch.onWidget) {
-            ReadTouch(touch);
-        }
+        if (!touch.onWidget) ReadTouch(touch);
     }
     windows = TimingWindows::Of(windowSet, batSkillLevel, spinDeduction);
 }
 
 void TouchInput::LateUpdate() {
     const EventManager& referee = EventManager::Instance();
-    if (!referee.shotMade && !referee.batHit && !referee.padsHit) {
-        timingSlider->SetValue(ballPos.z);
-    }
+    if (!referee.shotMade && !referee.batHit && !referee.padsHit) timingSlider->SetValue(ballPos.z);
 }
 
 void TouchInput::ReadTouch(const Touch& touch) {
@@ -109,12 +105,8 @@ void TouchInput::Block(Vec2 tapP) {
 
 void TouchInput::PlayShot(const ShotChoice& shot, float angle) {
     EventManager& referee = EventManager::Instance();
-    if (shot.isGlance) {
-        spin = referee.isSpin;
-    }
-    if (shot.isLeave) {
-        referee.leave = true;
-    }
+    if (shot.isGlance) spin = referee.isSpin;
+    if (shot.isLeave) referee.leave = true;
     shotAnimations->Play(shot.starter);
     if (shot.grading != Grading::None && IsDeliveryLive()) {
         shot.grading == Grading::ReverseSweep ? RSweep() : FrontFootTiming(angle);
@@ -139,21 +131,25 @@ void TouchInput::PowerBatting() {
     powerElectric->SetEnabled(true);
     powerActive = true;
     windowSet = kPowerWindows;
-    if (referee.currentAgg < kFullPowerAggression) {
-        windowSet.greatWindow = kNormalWindows.greatWindow;
-    }
+    if (referee.currentAgg < kFullPowerAggression) windowSet.greatWindow = kNormalWindows.greatWindow;
 }
 
 void TouchInput::IsRightHanded() {
     shotAnimations->StartHandChange();
     islefty = false;
-    TakeGuard({{0.09f, 1.49f, -12.45f}, {9.02f, 1.668342f, 0}, {-1.71f, 0, -7.52f}, {2.34f, 0, -7.89f}});
+    TakeGuard({.position = {0.09F, 1.49F, -12.45F},
+               .euler = {9.02F, 1.668342F, 0},
+               .legWide = {-1.71F, 0, -7.52F},
+               .offWide = {2.34F, 0, -7.89F}});
 }
 
 void TouchInput::IsLeftHanded() {
     shotAnimations->StartLHandChange();
     islefty = true;
-    TakeGuard({{-0.09f, 1.49f, -12.45f}, {9.02f, -1.668342f, 0}, {1.71f, 0, -7.52f}, {-2.34f, 0, -8.8f}});
+    TakeGuard({.position = {-0.09F, 1.49F, -12.45F},
+               .euler = {9.02F, -1.668342F, 0},
+               .legWide = {1.71F, 0, -7.52F},
+               .offWide = {-2.34F, 0, -8.8F}});
 }
 
 void TouchInput::TakeGuard(const Stance& stance) {

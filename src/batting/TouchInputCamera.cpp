@@ -7,13 +7,13 @@ namespace {
 
 using namespace intervals;
 
-constexpr Vec3 leftPos{-6, 2, -8.3f};
-constexpr Vec3 rightPos{6, 2, -8.3f};
-constexpr Vec3 behind{0, 2.2f, -5.4f};
-constexpr Vec3 backPos{0, 2.5f, -16.2f};
+constexpr Vec3 leftPos{-6, 2, -8.3F};
+constexpr Vec3 rightPos{6, 2, -8.3F};
+constexpr Vec3 behind{0, 2.2F, -5.4F};
+constexpr Vec3 backPos{0, 2.5F, -16.2F};
 constexpr Vec3 backMildPos{0, 2, -15};
 constexpr float kFrontReturnDamping = 4;
-constexpr float kBackReturnDamping = 2.2f;
+constexpr float kBackReturnDamping = 2.2F;
 
 } // namespace
 
@@ -49,28 +49,20 @@ std::optional<FollowCamera::View> TouchInput::ShotView(float shotAngle) {
 
 std::optional<FollowCamera::View> TouchInput::MissHitView() const {
     const bool pastTheKeeper = ballPos.z < -12;
-    if (std::abs(ballPos.x) < (pastTheKeeper ? 2 : 1.5f)) {
-        return std::nullopt;
-    }
-    if (pastTheKeeper) {
-        return ballPos.x > 0 ? View::FollowBallBackLeft : View::FollowBallBackRight;
-    }
+    if (std::abs(ballPos.x) < (pastTheKeeper ? 2 : 1.5F)) return std::nullopt;
+    if (pastTheKeeper) return ballPos.x > 0 ? View::FollowBallBackLeft : View::FollowBallBackRight;
     return ballPos.x > 0 ? View::FollowBallRight : View::FollowBallLeft;
 }
 
 bool TouchInput::IsBallAway(ContactTest test) const {
-    if (test != ContactTest::PadSecond) {
-        return FollowCamera::IsBallAway(test);
-    }
+    if (test != ContactTest::PadSecond) return FollowCamera::IsBallAway(test);
     return ballPos.x <= -2 || ballPos.x >= 3 || (ballPos.x >= 2 && ballPos.z < -12) || ballPos.z < -17;
 }
 
 void TouchInput::AnnounceBatContact() {
     EventManager& referee = EventManager::Instance();
     referee.feedBack = "Miss Timed ";
-    if (!referee.blocked) {
-        referee.Feedback();
-    }
+    if (!referee.blocked) referee.Feedback();
 }
 
 } // namespace dm

@@ -12,7 +12,9 @@ namespace {
 using namespace intervals;
 
 constexpr float kPowerLoft = 6; // m/s of upward speed that power mode adds
-constexpr float kLowestHitMetres = 0.071f;
+constexpr float kLowestHitMetres = 0.071F;
+constexpr Interval kRightHandersSweepDegrees = Closed(140, 175);
+constexpr Interval kLeftHandersSweepDegrees = Closed(185, 230);
 
 /// What a grade of timing makes of a shot. Speeds are m/s.
 struct ShotQuality {
@@ -70,9 +72,7 @@ std::optional<TimingGrade> TouchInput::GradeSwipe() {
 void TouchInput::FrontFootTiming(float angle) {
     const bool glanceAtSpin = spin;
     const std::optional<TimingGrade> grade = GradeSwipe();
-    if (!grade) {
-        return;
-    }
+    if (!grade) return;
     const bool great = grade == TimingGrade::Great;
     const ShotQuality& shot = great && glanceAtSpin ? kGreatGlanceAtSpin : kShots[static_cast<int>(*grade)];
     const bool alreadyLofted = great && !glanceAtSpin;
@@ -80,9 +80,7 @@ void TouchInput::FrontFootTiming(float angle) {
 
     shot.sound.Play(*source, this->*shot.clip);
     shotMadeScript->callDeleShotMade();
-    if (great && GameManager::Instance().gameVibration) {
-        Vibrate();
-    }
+    if (great && GameManager::Instance().gameVibration) Vibrate();
     InstanceBall({angle + RandomFloat(-shot.scatterDegrees, shot.scatterDegrees),
                   Draw(shot.shotPower) + batPower, Draw(shot.randomUp) + powerUP, shot.air});
     EventManager::Instance().feedBack = shot.feedBack;
@@ -91,11 +89,9 @@ void TouchInput::FrontFootTiming(float angle) {
 
 void TouchInput::RSweep() {
     const std::optional<TimingGrade> grade = GradeSwipe();
-    if (!grade) {
-        return;
-    }
+    if (!grade) return;
     const SweepQuality& sweep = kReverseSweeps[static_cast<int>(*grade)];
-    const Interval aimed = islefty ? Closed(185, 230) : Closed(140, 175);
+    const Interval aimed = islefty ? kLeftHandersSweepDegrees : kRightHandersSweepDegrees;
     shotMadeScript->callDeleShotMade();
     InstanceBall({Draw(sweep.goesAnywhere ? Closed(0, 360) : aimed), Draw(sweep.shotPower) + batPower,
                   Draw(sweep.randomUp), sweep.air});
@@ -108,9 +104,7 @@ void TouchInput::InstanceBall(const Hit& hit) {
     ballPos.y = std::max(ballPos.y, kLowestHitMetres);
     LaunchHitBall(hitBall, ballPos, HitVelocity(hit.shotAngle, hit.shotPower, hit.randomUp), kWhite);
     FollowShot(ShotView(hit.shotAngle));
-    if (hit.air) {
-        referee.StartGroundColOff();
-    }
+    if (hit.air) referee.StartGroundColOff();
 }
 
 } // namespace dm

@@ -8,10 +8,10 @@
 namespace dm {
 namespace {
 
-constexpr float kDeadenedDrag = 0.2f;
-constexpr float kDeadenedAngularDrag = 0.35f;
-constexpr HitSound kBlockSound{{0.75f, 1}, {0.7f, 0.7f}, HitSound::Crowd::SoftClap};
-constexpr HitSound kEdgeSound{{0.9f, 1.1f}, {0.3f, 0.3f}, HitSound::Crowd::Groan};
+constexpr float kDeadenedDrag = 0.2F;
+constexpr float kDeadenedAngularDrag = 0.35F;
+constexpr HitSound kBlockSound{{0.75F, 1}, {0.7F, 0.7F}, HitSound::Crowd::SoftClap};
+constexpr HitSound kEdgeSound{{0.9F, 1.1F}, {0.3F, 0.3F}, HitSound::Crowd::Groan};
 
 } // namespace
 
@@ -39,18 +39,14 @@ void Willow::ColliderOFF() {
 
 void Willow::ContactStart(const Contact& contact) {
     EventManager& referee = EventManager::Instance();
-    if (referee.shotMadeDisBall) {
-        return;
-    }
+    if (referee.shotMadeDisBall) return;
     referee.batHit = true;
     DeadenDelivery(contact.other);
     camera->ballTarget = contact.other.Object();
     connection.Raise();
     ColliderOFF();
     (referee.block ? kBlockSound : kEdgeSound).Play(*source, hitEdge);
-    if (referee.block) {
-        referee.blocked = true;
-    }
+    if (referee.block) referee.blocked = true;
     camera->StartBatContact();
 }
 

@@ -15,6 +15,8 @@ void DeadenDelivery(Collider& ball);
 /// it: it only meets the ball in blocks and edges.
 class Willow : public Component {
 public:
+    static constexpr Vec3 kBladeSize{0.145F, 0.711F, 0.125F};
+
     Ref<Collider> batcollider; ///< Switched off by a contact, so that there is one a delivery.
     SoundClip hitEdge{"hitEdge"};
 

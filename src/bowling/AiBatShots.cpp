@@ -1,25 +1,31 @@
 #include "bowling/AiBatShots.h"
 
+#include "bowling/AiBat.h"
+#include "bowling/SwingTargetScript.h"
+
 namespace dm {
 namespace {
 
-// The object is the top of the handle.
-constexpr float kAboveTheMiddleMetres = 0.506f;
-constexpr float kBatLengthMetres = 0.86f;
+constexpr float kBatLengthMetres = 0.86F;
 
 } // namespace
 
 void AiBatShots::SetAiBatShotState(AIBATSTATE state) {
     State = state;
-    line = swingTarget->Position().x;
+    line.reset();
     Object().SetLocalPosition(restPosition);
+    if (state == AIBATSTATE::BLOCK) HoldUpright();
+}
+
+void AiBatShots::HoldUpright() {
+    line = swingTarget->Object().Position().x;
 }
 
 void AiBatShots::PhysicsStep() {
-    if (State == AIBATSTATE::BLOCK) {
-        const Vec3 target = swingTarget->Position();
-        Object().SetPosition({line, std::max(target.y + kAboveTheMiddleMetres, kBatLengthMetres), target.z});
-    }
+    if (!line) return;
+    // The object is the top of the handle, and the toe stays out of the ground.
+    const Vec3 target = swingTarget->Object().Position();
+    Object().SetPosition({*line, std::max(target.y - AiBat::kBladeCenter.y, kBatLengthMetres), target.z});
 }
 
 } // namespace dm

@@ -18,15 +18,25 @@ using Top = AiBatsminAnimationScript::SBATSMINSTATET;
 /// The tag of the routines that move him on from a pose by themselves; a new pose kills them.
 constexpr const char* kBatStop = "batStop";
 
-constexpr float kGuardX = 0.055f; // metres to the leg side of middle stump
-constexpr float kGuardZ = -9.29f;
-constexpr float kBlockZ = -9.32f;
+constexpr float kGuardX = 0.055F; // metres to the leg side of middle stump
+constexpr float kGuardZ = -9.29F;
+constexpr float kBlockZ = -9.32F;
 // He leans over his toes, so he is drawn this far to the leg side of his pads, and up the pitch.
-constexpr Vec3 kFigureOffset{0.24f, 0, 0.15f};
+constexpr Vec3 kFigureOffset{0.24F, 0, 0.15F};
 
-constexpr float kWatchingAimWeight = 0.62f;
-constexpr float smoothTime = 0.05f; // share of the way that the aim weight eases in a frame
-constexpr float kAimWeightSnap = 0.02f;
+constexpr float kWatchingAimWeight = 0.62F;
+constexpr float smoothTime = 0.05F; // share of the way that the aim weight eases in a frame
+constexpr float kAimWeightSnap = 0.02F;
+
+constexpr double kFirstLookSeconds = 2; // into the innings
+constexpr double kBeforeLookSeconds = 0.5;
+constexpr double kLookSeconds = 4;
+constexpr double kStrokeSeconds = 1.2;
+constexpr double kRelaxSeconds = 0.3;
+constexpr double kWindedSeconds = 5;
+constexpr float kLongReactionSeconds = 4;
+constexpr float kShortReactionSeconds = 2;
+constexpr int kUsualRestPercent = 67; // of his strokes are followed by the first of his two idle poses
 
 } // namespace
 
@@ -74,9 +84,13 @@ void AiBatsminAnimationScript::LowerBat() {
 
 void AiBatsminAnimationScript::SetRestBox() {
     swingTarget->zClamp = -8;
-    swingTarget->zClampMax = -7.5f;
-    swingTarget->xClamp = -1.15f;
-    swingTarget->xClampMax = 1.15f;
+    swingTarget->zClampMax = -7.5F;
+    OpenBox();
+}
+
+void AiBatsminAnimationScript::OpenBox() {
+    swingTarget->xClamp = -1.15F;
+    swingTarget->xClampMax = 1.15F;
     swingTarget->yClampMax = 2;
 }
 
@@ -99,6 +113,7 @@ void AiBatsminAnimationScript::TakeStance(bool leftHanded) {
         collider->center.x = std::copysign(collider->center.x, legSide);
     }
     Object().Parent()->SetPosition({legSide * kGuardX + xPosAdd, 0, kGuardZ}).SetLocalRotation(kNoRotation);
+    six = false;
     currentPos = {legSide * kGuardX, 0, kBlockZ};
     swingTarget->swingReady();
     KillScheduled(kBatStop);
@@ -108,6 +123,7 @@ void AiBatsminAnimationScript::TakeStance(bool leftHanded) {
 
 void AiBatsminAnimationScript::Ready() {
     aimIK->SetEnabled(false);
+    six = false;
     KillScheduled(kBatStop);
     if (observe) {
         SetStates(Whole::BETWEENSHOTS, Top::BETWEENSHOTS);
@@ -121,21 +137,21 @@ void AiBatsminAnimationScript::Ready() {
 
 void AiBatsminAnimationScript::TakeGuard() {
     SetStates(Whole::READY, Top::READY);
-    SetRestBox();
-    swingTarget->yClamp = 0.1f;
+    OpenBox();
+    swingTarget->yClamp = 0.1F;
     swingTarget->swingReady();
     touchBowling->proceed = true;
 }
 
 Routine AiBatsminAnimationScript::sceneStart() {
-    co_await Seconds{2};
-    if (!EventManager::Instance().ballInPlay) {
-        Observe();
-    }
+    co_await Seconds{kFirstLookSeconds};
+    // A quick player has bowled already.
+    if (!EventManager::Instance().ballInPlay) Observe();
 }
 
 void AiBatsminAnimationScript::Observe() {
     observing = true;
+    six = false;
     KillScheduled(kBatStop);
     headsup->SetText("WAIT");
     touchBowling->proceed = false;
@@ -144,10 +160,10 @@ void AiBatsminAnimationScript::Observe() {
 
 Routine AiBatsminAnimationScript::lookAround() {
     aimIK->SetEnabled(false);
-    co_await Seconds{0.5};
+    co_await Seconds{kBeforeLookSeconds};
     LowerBat();
     SetStates(Whole::OBSERVE, Top::OBSERVE);
-    co_await Seconds{4};
+    co_await Seconds{kLookSeconds};
     observe = false;
     StopObserving();
     TakeGuard();
@@ -165,9 +181,7 @@ void AiBatsminAnimationScript::StartAimIK() {
 }
 
 void AiBatsminAnimationScript::StopAimIK() {
-    if (!observe) {
-        Schedule(AimIKOff(false), {.tag = kBatStop, .policy = Policy::Abort});
-    }
+    if (!observe) Schedule(AimIKOff(false), {.tag = kBatStop, .policy = Policy::Abort});
 }
 
 void AiBatsminAnimationScript::StopAimIKPostShot() {
@@ -175,8 +189,8 @@ void AiBatsminAnimationScript::StopAimIKPostShot() {
 }
 
 Routine AiBatsminAnimationScript::AimIKOffPS() {
-    co_await Seconds{1.2};
-    co_await AimIKOff(CosmeticInt(1, 101) > 67);
+    co_await Seconds{kStrokeSeconds};
+    co_await AimIKOff(CosmeticInt(1, 101) > kUsualRestPercent);
 }
 
 Routine AiBatsminAnimationScript::AimIKOff(bool alternative) {
@@ -186,10 +200,11 @@ Routine AiBatsminAnimationScript::AimIKOff(bool alternative) {
     LowerBat();
     iKWeight = 0;
     SetRestBox();
-    co_await Seconds{0.3};
+    co_await Seconds{kRelaxSeconds};
     swingTarget->swingReady();
     AnimComp->SetLayerWeight(0);
     aimIK->SetEnabled(false);
+    six = false;
 }
 
 void AiBatsminAnimationScript::Run() {
@@ -209,14 +224,13 @@ void AiBatsminAnimationScript::StartBumbed() {
     }
     aimIK->SetEnabled(false);
     SetRestBox();
+    swingTarget->yClampMax = 2.1F;
 }
 
 void AiBatsminAnimationScript::StartBumbedScene() {
     KillScheduled(kBatStop);
     iKWeight = 0;
-    if (EventManager::Instance().isBBW) {
-        return;
-    }
+    if (EventManager::Instance().isBBW) return;
     SetAiBatState(Whole::BETWEENSHOTS);
     aimIK->SetEnabled(false);
     SetRestBox();
@@ -226,7 +240,7 @@ void AiBatsminAnimationScript::StartBumbedScene() {
 }
 
 Routine AiBatsminAnimationScript::BumbedScene(bool takesItHard) {
-    const float cutTime = takesItHard ? 4 : 2;
+    const float cutTime = takesItHard ? kLongReactionSeconds : kShortReactionSeconds;
     EventManager::Instance().cutTime = cutTime;
     co_await NextFrame{};
     AnimComp->SetLayerWeight(takesItHard ? 0 : 1);
@@ -247,7 +261,7 @@ Routine AiBatsminAnimationScript::FallOver() {
     SetStates(Whole::FALLOVER, Top::FALLOVER);
     aimIK->SetEnabled(false);
     SetRestBox();
-    co_await Seconds{5};
+    co_await Seconds{kWindedSeconds};
     EventManager::Instance().isBBW = false;
 }
 

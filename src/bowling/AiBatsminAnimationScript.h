@@ -72,9 +72,11 @@ public:
     Ref<SceneObject> RHbat;
     Ref<SceneObject> LHbat;
     std::vector<Ref<Collider>> legSideColliders; ///< Pads and body, which change sides with his hand.
+    float yRotAdd = 0;                           ///< Degrees that he turns for a high block.
 
     Vec3 predictedBallPos{0}; ///< Where the ball will be as he plays it.
     bool observe = false;     ///< He is new, and looks over the field before his first ball.
+    bool six = false;         ///< His shot is going for six.
 
     SBATSMINSTATE AiBatState() const { return State; }
     void SetAiBatState(SBATSMINSTATE state);
@@ -109,6 +111,7 @@ private:
     void SetAimWeight(float weight);
     void LowerBat();
     void SetRestBox();
+    void OpenBox();
     void TakeGuard();
 
     Routine sceneStart();
@@ -125,9 +128,11 @@ private:
     Routine FallOver();
 
     // AiBatsminAnimationScriptStrokes.cpp
-    static const StrokePose& PoseFor(AiStroke stroke, float height, float reach);
+    const StrokePose& PoseFor(AiStroke stroke, float height, float reach) const;
     void PlayShot(AiStroke stroke);
     void PlayBlock(bool leftHanded);
+    void PlayHighBlock();
+    void PlayLowBlock(bool leftHanded, bool legBlock);
     void LetGo(SBATSMINSTATE state);
 
     Ref<AiBatShots> batShots;

@@ -23,6 +23,8 @@ struct FieldReading {
 const FieldReading* ReadField(int fieldSetting);
 
 /// Draws the direction of the hit in degrees (0 past the bowler, 90 toward +x) for a ball pitching at `x`.
-float DrawShotDirection(const ZoneWeights& zones, bool leftHanded, bool shortBall, float x);
+/// `bowledAngle` turns it further toward +x.
+float DrawShotDirection(const ZoneWeights& zones, bool leftHanded, bool shortBall, float x,
+                        float bowledAngle = 0);
 
 } // namespace dm

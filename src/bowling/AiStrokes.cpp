@@ -239,9 +239,7 @@ const StrokeSector kLeftHanded[] = {
 
 StrokeRule FirstMatch(const std::vector<StrokeRule>& rules, float line, float x) {
     for (const StrokeRule& rule : rules) {
-        if (rule.line.Contains(line) && rule.x.Contains(x)) {
-            return rule;
-        }
+        if (rule.line.Contains(line) && rule.x.Contains(x)) return rule;
     }
     return {kAny, None, NoTiming};
 }
@@ -249,9 +247,7 @@ StrokeRule FirstMatch(const std::vector<StrokeRule>& rules, float line, float x)
 } // namespace
 
 float AngleChange::Apply(float angle) const {
-    if (kind == Keep) {
-        return angle;
-    }
+    if (kind == Keep) return angle;
     const auto degrees = static_cast<float>(RandomInt(from, to + 1));
     return kind == Set ? degrees : angle + (kind == Plus ? degrees : -degrees);
 }
@@ -259,9 +255,7 @@ float AngleChange::Apply(float angle) const {
 StrokeRule ChooseStroke(bool leftHanded, float angle, float line, float x) {
     using Sectors = std::span<const StrokeSector>;
     for (const StrokeSector& sector : leftHanded ? Sectors(kLeftHanded) : Sectors(kRightHanded)) {
-        if (sector.angle.Contains(angle)) {
-            return FirstMatch(sector.rules, line, x);
-        }
+        if (sector.angle.Contains(angle)) return FirstMatch(sector.rules, line, x);
     }
     return {kAny, Block, NoTiming};
 }
@@ -269,16 +263,10 @@ StrokeRule ChooseStroke(bool leftHanded, float angle, float line, float x) {
 float ContactLead(float angle, float speedLead) {
     // The straighter the stroke, the further forward it meets the ball.
     const float offStraight = std::abs(angle);
-    if (offStraight <= 20) {
-        return speedLead + 0.2f;
-    }
-    if (offStraight < 45) {
-        return speedLead + 0.1f;
-    }
-    if (ClosedOpen(45, 80).Contains(angle)) {
-        return 0;
-    }
-    return offStraight <= 110 ? speedLead : speedLead - 0.3f;
+    if (offStraight <= 20) return speedLead + 0.2F;
+    if (offStraight < 45) return speedLead + 0.1F;
+    if (ClosedOpen(45, 80).Contains(angle)) return 0;
+    return offStraight <= 110 ? speedLead : speedLead - 0.3F;
 }
 
 } // namespace dm

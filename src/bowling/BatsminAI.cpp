@@ -2,6 +2,7 @@
 
 #include "batting/Batsmin.h"
 #include "batting/RunBetweenWickets.h"
+#include "bowling/AiBat.h"
 #include "bowling/AiBatsminAnimationScript.h"
 #include "bowling/PlayerBowling.h"
 #include "bowling/TouchBowlingScript.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr float kGettingReadySeconds = 1;
 constexpr int kSlogAggression = 10;
+constexpr float kMostSlogLoft = 5; // m/s upward
+
+constexpr Vec3 kBlockingBladeSize{AiBat::kBladeSize.x, AiBat::kBladeSize.y, 0.22F};
+constexpr Vec3 kBlockingBladeCenter{0, AiBat::kBladeCenter.y, -0.05F};
 
 /// A right-hander's guard; a left-hander's is its mirror image.
 struct Guard {
@@ -29,16 +34,15 @@ struct Guard {
 
 constexpr Guard kGuards[] = {
     {60, 0, 0, "normalStance", "normalStance"},
-    {72, 0.1f, 0.07f, "StartCloseUp", "StartCloseUpLeft"},
-    {100, -0.15f, -0.1f, "StartOpenUp", "StartOpenUpLeft"},
+    {72, 0.1F, 0.07F, "StartCloseUp", "StartCloseUpLeft"},
+    {100, -0.15F, -0.1F, "StartOpenUp", "StartOpenUpLeft"},
 };
 
-// A ball that pitches nearer the bowler than this is short; nearer the stumps than this, it has no room to
-// turn.
-constexpr float kShortPaceZ = -2.98f;
-constexpr float kShortSpinZ = -4.15f;
-constexpr float kYorkerZ = -8.7f;
-constexpr float kTurnPerBendMetres = 0.4f;
+// A ball that pitches nearer the bowler than this is short.
+constexpr float kShortPaceZ = -2.98F;
+constexpr float kShortSpinZ = -4.15F;
+constexpr float kYorkerZ = -8.7F; // a fuller ball has no room to turn
+constexpr float kTurnPerBendMetres = 0.4F;
 
 } // namespace
 
@@ -63,9 +67,7 @@ void BatsminAI::StartBatsmenReady() {
 }
 
 void BatsminAI::FrameUpdate() {
-    if (!wait) {
-        return;
-    }
+    if (!wait) return;
     waitTime -= FrameTime();
     if (waitTime <= 0) {
         waitTime = kGettingReadySeconds;
@@ -80,6 +82,7 @@ void BatsminAI::ZoneEnter(Collider& other) {
 }
 
 void BatsminAI::BatsmenReady() {
+    Log("BatsmenReady before wait");
     sBatsminAnimations->StopAimIK();
     Log("BatsmenReady");
     currentAgg = EventManager::Instance().currentAgg;
@@ -87,7 +90,7 @@ void BatsminAI::BatsmenReady() {
     zPitchAdd = 0;
     AICollider->SetEnabled(true);
     SetSolid(true);
-    SetBladeDepth(0.125f, -0.03f);
+    SizeBlade(false);
     SetSlogging(ShouldSlog());
     RollStance();
     CompareLevels();
@@ -101,16 +104,16 @@ void BatsminAI::SetSolid(bool solid) {
     }
 }
 
-void BatsminAI::SetBladeDepth(float depth, float centerZ) {
-    (islefty ? lBlade : rBlade)->Box({0.145f, 0.711f, depth}, {0, -0.506f, centerZ});
+void BatsminAI::SizeBlade(bool blocking) {
+    (islefty ? lBlade : rBlade)
+        ->Box(blocking ? kBlockingBladeSize : AiBat::kBladeSize,
+              blocking ? kBlockingBladeCenter : AiBat::kBladeCenter);
 }
 
 bool BatsminAI::ShouldSlog() const {
     const EventManager& referee = EventManager::Instance();
     const GameManager& game = GameManager::Instance();
-    if (referee.currentAgg < kSlogAggression) {
-        return false;
-    }
+    if (referee.currentAgg < kSlogAggression) return false;
     const bool chasing = !game.willBatAndBowl || game.hasBatted;
     if (chasing) {
         return (referee.runsRequired >= 13 && playerBowling->totalBallsBowled >= 7) ||
@@ -123,7 +126,7 @@ bool BatsminAI::ShouldSlog() const {
 void BatsminAI::SetSlogging(bool slogging) {
     slogLevel = slogging ? lineUp->slogLevel : 0;
     slogMissLevel = slogging ? lineUp->slogMissLevel : 0;
-    powerUP = slogging ? RandomFloat(0, 5) : 0;
+    powerUP = slogging ? RandomFloat(0, kMostSlogLoft) : 0;
     powerRing->SetActive(slogging);
     powerElectric->SetEnabled(slogging);
     runBetweenAI->timings = slogging ? kSlogRunning : kNormalRunning;
@@ -143,16 +146,14 @@ void BatsminAI::CompareLevels() {
     const GameManager& game = GameManager::Instance();
     const int minDiff = -10;
     const int maxDiff = game.bowlingDifficulty > 0 ? 5 : 10;
-    levelDiff = 2 * std::max(0.0f, static_cast<float>(game.batTeamLvl) - game.bowlTeamLvl) / 100;
+    levelDiff = 2 * std::max(0.0F, static_cast<float>(game.batTeamLvl) - game.bowlTeamLvl) / 100;
     levelDiffInt = std::clamp(game.batTeamLvl - lineUp->bowlerLevel, minDiff, maxDiff);
 }
 
 void BatsminAI::AiFieldInfluenceA() {
     Log("AiField Influence A");
     const FieldReading* field = ReadField(fieldSetting);
-    if (field == nullptr) {
-        return;
-    }
+    if (field == nullptr) return;
     zones = field->zones;
     glanceHeight = levelDiff;
     if (field->glanceHigh > 0) {
@@ -177,8 +178,7 @@ void BatsminAI::AiPickingIt() {
                                  .teamLvlLessBoundrys = teamLvlLessBoundrys,
                                  .levelDiffInt = levelDiffInt};
     ShotPlacement();
-    Schedule(BallWatch(OutcomeBands::Of(weights, factors)),
-             {.tag = "ballWatch", .policy = Policy::Overwrite});
+    StartBallWatch(OutcomeBands::Of(weights, factors));
 }
 
 void BatsminAI::ShotPlacement() {
@@ -187,7 +187,8 @@ void BatsminAI::ShotPlacement() {
     const bool turns = spinner && ballPitchPos.z >= kYorkerZ;
     const float curveAffect = turns ? kTurnPerBendMetres * curve : 0;
     const bool shortBall = ballPitchPos.z > (spinner ? kShortSpinZ : kShortPaceZ);
-    angle = DrawShotDirection(zones, islefty, shortBall, ballPitchPos.x + xStanceEffect + curveAffect);
+    angle = DrawShotDirection(zones, islefty, shortBall, ballPitchPos.x + xStanceEffect + curveAffect,
+                              bowledAngle);
 }
 
 } // namespace dm

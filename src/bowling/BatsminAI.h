@@ -39,6 +39,7 @@ public:
     SoundClip hitNorm{"hitNorm"};
     SoundClip hitHard{"hitHard"};
     SoundClip hitMax{"hitMax"};
+    float bowledAngle = 0; ///< Degrees added to every direction that he picks.
 
     // From the line-up.
     bool islefty = false;
@@ -53,7 +54,7 @@ public:
 
     // From the bowling controller.
     int fieldSetting = 0;
-    float baseShotZPos = -8.6f; ///< Where bat meets ball, for this kind of bowler.
+    float baseShotZPos = -8.6F; ///< Where bat meets ball, for this kind of bowler.
     OutcomeWeights weights{};
     int deliveryControl = 0; ///< Makes the ball harder to read...
     int noControl = 0;       ///< ...and easier.
@@ -62,7 +63,7 @@ public:
     // From the ball and the pitch.
     Vec3 ballPos{0};
     Vec3 predictPos{0};            ///< Where he expects the ball...
-    float timingVelocity = 0.023f; ///< ...this many seconds from now.
+    float timingVelocity = 0.023F; ///< ...this many seconds from now.
 
     /// Looks for the gaps in the plan `fieldSetting`.
     void AiFieldInfluenceA();
@@ -84,10 +85,12 @@ private:
     void RollStance();
     void CompareLevels();
     void SetSolid(bool solid);
-    void SetBladeDepth(float depth, float centerZ);
+    /// A block presents a deeper blade than any other stroke.
+    void SizeBlade(bool blocking);
     void ShotPlacement();
 
     // BatsminAIShots.cpp
+    void StartBallWatch(const OutcomeBands& bands);
     Routine BallWatch(OutcomeBands bands);
     void PredictBall();
     void ShotDecisions();
@@ -127,6 +130,7 @@ private:
     float angle = 0;
     float powerReduce = 0;
     bool backShot = false;
+    bool spin = false;      ///< The ball is a spinner's.
     float reduceHeight = 0; ///< Once he has glanced under the catchers, he keeps his shots that much lower.
 };
 

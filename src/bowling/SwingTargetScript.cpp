@@ -3,10 +3,10 @@
 namespace dm {
 namespace {
 
-constexpr Vec3 resetPostion{0, 0.5f, 1};
-constexpr float kPastTheBatZ = -9.5f;
-constexpr float kAtRestMetres = 0.3f;
-constexpr float kDriftPerSecond = 0.5f;
+constexpr Vec3 resetPostion{0, 0.5F, 1};
+constexpr float kPastTheBatZ = -9.5F;
+constexpr float kAtRestMetres = 0.3F;
+constexpr float kDriftPerSecond = 0.5F;
 constexpr const char* kDriftTag = "resetStop";
 
 } // namespace
@@ -16,9 +16,7 @@ void SwingTargetScript::Start() {
 }
 
 void SwingTargetScript::LateUpdate() {
-    if (swingTrackerPos.z <= kPastTheBatZ || reseting || freeze) {
-        return;
-    }
+    if (swingTrackerPos.z <= kPastTheBatZ || reseting || freeze) return;
     Object().SetPosition({Clamp(swingTrackerPos.x, xClamp, xClampMax),
                           Clamp(swingTrackerPos.y, yClamp, yClampMax),
                           Clamp(swingTrackerPos.z, zClamp, zClampMax)});

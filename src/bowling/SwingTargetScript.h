@@ -12,9 +12,9 @@ public:
     bool freeze = false;     ///< Set by the ball once it has met bat or pad.
 
     // The box, in world metres.
-    float xClamp = -1.25f, xClampMax = 1.25f;
-    float yClamp = 0.11f, yClampMax = 2.1f;
-    float zClamp = -9.5f, zClampMax = -8;
+    float xClamp = -1.25F, xClampMax = 1.25F;
+    float yClamp = 0.11F, yClampMax = 2.1F;
+    float zClamp = -9.5F, zClampMax = -8;
 
     /// Stops following the ball and drifts back to rest.
     void startResetPos();

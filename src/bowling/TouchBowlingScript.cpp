@@ -17,20 +17,20 @@ namespace dm {
 namespace {
 
 constexpr double kSwipeDepthMetres = 0.1;
-constexpr float minSwipe = 0.3f; // about a ninth of the screen's height
+constexpr float minSwipe = 0.3F; // about a ninth of the screen's height
 constexpr float kSampleSpacingPixels = 5;
 constexpr std::size_t kFewestSamples = 3;
-constexpr float kMarkerHeight = 0.01f;
+constexpr float kMarkerHeight = 0.01F;
 
-// On the swipe's plane z grows down the screen, by only 8 mm in all. These lie 41 % and 26 % of the way up
-// it.
+// On the swipe's plane z grows down the screen, by only 8 mm in all.
+// These lie 41 % and 26 % of the way up it.
 constexpr double kShortBallFromZ = 16.5048;
 constexpr double kSpinnersShortBallToZ = 16.506;
 
 } // namespace
 
 TouchBowlingScript::TouchBowlingScript()
-    : FollowCamera({.damping = 3.65f, .settledDegrees = 0.5f, .widestView = 30}) {}
+    : FollowCamera({.damping = 3.65F, .settledDegrees = 0.5F, .widestView = 30}) {}
 
 void TouchBowlingScript::Start() {
     pitchMarker = FindByTag<PitchMarker>("PitchMarkerTag");
@@ -57,26 +57,20 @@ void TouchBowlingScript::FrameUpdate() {
     } else if (!pointTrack.empty() && pointer.held) {
         SavePoints(pointer.position);
     } else if (!pointTrack.empty()) {
-        if (pointer.released) {
-            Release(pointer.position);
-        }
+        if (pointer.released) Release(pointer.position);
         pointTrack.clear();
     }
 }
 
 void TouchBowlingScript::SavePoints(Vec2 position) {
-    if (Length(position - pointTrack.back()) >= kSampleSpacingPixels) {
-        pointTrack.push_back(position);
-    }
+    if (Length(position - pointTrack.back()) >= kSampleSpacingPixels) pointTrack.push_back(position);
 }
 
 void TouchBowlingScript::Release(Vec2 endPlace) {
     const auto seconds = static_cast<float>(GameTime() - startTime);
     const float swipeDist = MeasureSwipe(pointTrack.front(), endPlace);
     const std::optional<Vec3> ground = cam->ScreenRay(endPlace).AtHeight(0);
-    if (swipeDist == 0 || seconds <= 0 || !ground) {
-        return;
-    }
+    if (swipeDist == 0 || seconds <= 0 || !ground) return;
     const float swipeForce = swipeDist / seconds;
     speedSlider->SetValue(swipeForce * factor);
     if (swipeDist > minSwipe && pointTrack.size() >= kFewestSamples) {
@@ -89,20 +83,14 @@ float TouchBowlingScript::MeasureSwipe(Vec2 from, Vec2 to) {
     const PreciseVec3 endPos = cam->ScreenToWorldPrecise({to, kSwipeDepthMetres});
     const bool upward = endPos.z < startPos.z;
     const bool downward = endPos.z > startPos.z;
-    if (!upward && !(downward && AllowsShortBall(endPos.z))) {
-        return 0;
-    }
+    if (!upward && !(downward && AllowsShortBall(endPos.z))) return 0;
     const PreciseVec3 swipeDistance = endPos - startPos;
     return static_cast<float>(std::hypot(swipeDistance.x, swipeDistance.y) * 100);
 }
 
 bool TouchBowlingScript::AllowsShortBall(double endZ) {
-    if (GameManager::Instance().miniBowl || endZ <= kShortBallFromZ) {
-        return false;
-    }
-    if (controller->IsSpinner()) {
-        return shortBall && endZ < kSpinnersShortBallToZ;
-    }
+    if (GameManager::Instance().miniBowl || endZ <= kShortBallFromZ) return false;
+    if (controller->IsSpinner()) return shortBall && endZ < kSpinnersShortBallToZ;
     if (!shortBall) {
         EventManager::Instance().feedBack = "Overs bouncers depleted!";
         EventManager::Instance().Feedback();
@@ -134,9 +122,7 @@ Routine TouchBowlingScript::FinishSwipe(float curve) {
 
 void TouchBowlingScript::SetCurve(float curve) {
     controller->curve = curve;
-    if (batsmenAI) {
-        batsmenAI->curve = curve;
-    }
+    if (batsmenAI) batsmenAI->curve = curve;
 }
 
 void TouchBowlingScript::Reset() {

@@ -31,7 +31,7 @@ public:
     float minSliderV = 10;
     float maxSliderV = 46;
 
-    float factor = 12.3f; ///< Metres a second of pace for each unit of swipe speed; set for each bowler.
+    float factor = 12.3F; ///< Metres a second of pace for each unit of swipe speed; set for each bowler.
     // A swipe is read only when both the bowler and the batsman are ready.
     bool ballBowled = true;
     bool proceed = true;

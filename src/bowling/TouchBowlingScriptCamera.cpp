@@ -11,22 +11,22 @@ namespace {
 using namespace intervals;
 
 // A swipe's speed and its short-ball zones are measured in this view: they depend on it exactly.
-constexpr Vec3 kOverTheWicket{0.32f, 6.5f, 16.6f};
-constexpr Vec3 kRoundTheWicket{-0.32f, 6.5f, 16.6f};
-constexpr Vec3 kAtTheBottles{0.32f, 6.5f, 17.1f};
-constexpr Vec3 kDownThePitch{16.48f, 180, -0.008f};
+constexpr Vec3 kOverTheWicket{0.32F, 6.5F, 16.6F};
+constexpr Vec3 kRoundTheWicket{-0.32F, 6.5F, 16.6F};
+constexpr Vec3 kAtTheBottles{0.32F, 6.5F, 17.1F};
+constexpr Vec3 kDownThePitch{16.48F, 180, -0.008F};
 constexpr float kStanceFieldOfView = 16;
+constexpr double kFirstStanceSeconds = 1.5;
 
-constexpr Vec3 leftPos{13, 4.5f, 12};
-constexpr Vec3 rightPos{-13, 4.5f, 12};
-constexpr Vec3 behind{0, 3.5f, 11};
-constexpr float returnDamping = 2.8f;
+constexpr Vec3 leftPos{13, 4.5F, 12};
+constexpr Vec3 rightPos{-13, 4.5F, 12};
+constexpr Vec3 behind{0, 3.5F, 11};
+constexpr float returnDamping = 2.8F;
 
 } // namespace
 
 Routine TouchBowlingScript::FirstCamCheck() {
-
-    co_await Seconds{1.5};
+    co_await Seconds{kFirstStanceSeconds};
     Schedule(ResetCam());
 }
 
@@ -36,30 +36,34 @@ Routine TouchBowlingScript::ResetCam() {
         miniGameSet();
         co_return;
     }
-    while (!batsminSet) {
-        co_await NextFrame{};
-    }
+    while (!batsminSet) co_await NextFrame{};
     leftBat ? IsLeftHanded() : IsRightHanded();
 }
 
 void TouchBowlingScript::IsRightHanded() {
     sBatsminAnimations->Righty();
     cam->fieldOfView = kStanceFieldOfView;
-    TakeStance({kOverTheWicket, kDownThePitch, {-1.62f, 0, -8.26f}, {2.12f, 0, -9.1f}});
+    TakeStance({.position = kOverTheWicket,
+                .euler = kDownThePitch,
+                .legWide = {-1.62F, 0, -8.26F},
+                .offWide = {2.12F, 0, -9.1F}});
 }
 
 void TouchBowlingScript::IsLeftHanded() {
     sBatsminAnimations->Lefty();
     cam->fieldOfView = kStanceFieldOfView;
-    if (controller->leftHander) {
-        roundTheWicket();
-    } else {
-        TakeStance({kOverTheWicket, kDownThePitch, {3.69f, 0, -8.26f}, {-5.21f, 0, -9.1f}});
-    }
+    TakeStance({.position = kOverTheWicket,
+                .euler = kDownThePitch,
+                .legWide = {3.69F, 0, -8.26F},
+                .offWide = {-5.21F, 0, -9.1F}});
+    if (controller->leftHander) roundTheWicket();
 }
 
 void TouchBowlingScript::roundTheWicket() {
-    TakeStance({kRoundTheWicket, kDownThePitch, {1.67f, 0, -7.52f}, {-2.12f, 0, -8.8f}});
+    TakeStance({.position = kRoundTheWicket,
+                .euler = kDownThePitch,
+                .legWide = {1.67F, 0, -7.52F},
+                .offWide = {-2.12F, 0, -8.8F}});
 }
 
 void TouchBowlingScript::miniGameSet() {
@@ -75,11 +79,11 @@ const FollowCamera::Path& TouchBowlingScript::PathOf(View view) const {
     static const Path paths[] = {
         {"FollowBallRight",
          {},
-         [](const Turn& t) { return t.yaw < 184.3f || throwPassesBelow(t); },
+         [](const Turn& t) { return t.yaw < 184.3F || throwPassesBelow(t); },
          returnDamping},
         {"FollowBallLeft",
          {},
-         [](const Turn& t) { return t.yaw > 175.7f || throwPassesBelow(t); },
+         [](const Turn& t) { return t.yaw > 175.7F || throwPassesBelow(t); },
          returnDamping},
         {"FollowBallBackLeft", leftPos,
          [](const Turn& t) { return (t.wickysEnd ? t.yaw < 195 : t.yaw > 233) || throwPassesBelow(t); },
@@ -93,19 +97,13 @@ const FollowCamera::Path& TouchBowlingScript::PathOf(View view) const {
 }
 
 std::optional<FollowCamera::View> TouchBowlingScript::MissHitView() const {
-    if (std::abs(ballPos.x) < 1.5f) {
-        return std::nullopt;
-    }
-    if (ballPos.z <= 12) {
-        return ballPos.x > 0 ? View::FollowBallBackRight : View::FollowBallBackLeft;
-    }
+    if (std::abs(ballPos.x) < 1.5F) return std::nullopt;
+    if (ballPos.z <= 12) return ballPos.x > 0 ? View::FollowBallBackRight : View::FollowBallBackLeft;
     return ballPos.x > 0 ? View::FollowBallLeft : View::FollowBallRight;
 }
 
 void TouchBowlingScript::FollowHitBall(float shotAngle) {
-    if (!ballTarget) {
-        FindBallTracker();
-    }
+    if (!ballTarget) FindBallTracker();
     const float offStraight = std::abs(shotAngle);
     if (Closed(0.01, 100).Contains(offStraight)) {
         FollowShot(shotAngle > 0 ? View::FollowBallBackRight : View::FollowBallBackLeft);

@@ -118,8 +118,8 @@ TEST_F(BatsminTest, ABatIsAsGoodAsItsBrandsUpgradesAndItsOwnerAllow) {
         int brand, maxBrand;
         const char* texture;
         float leastPower, mostPower;
-    } cases[] = {{2, 5, "Textures/BatBOS_L5", 3.6f, 4.7f},
-                 {2, 2, "Textures/BatBOS_L3", 1.2f, 2.2f},
+    } cases[] = {{2, 5, "Textures/BatBOS_L5", 3.6F, 4.7F},
+                 {2, 2, "Textures/BatBOS_L3", 1.2F, 2.2F},
                  {1, 4, "Textures/BatGW_L1", 0, 0},
                  {0, 4, "Textures/BatPlain", 0, 0}};
     for (const auto& each : cases) {

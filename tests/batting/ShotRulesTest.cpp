@@ -8,7 +8,7 @@ namespace {
 
 using enum ShotStarter;
 
-constexpr WindowSet kNormal{0.02f, 0.09f, 0.43f, 0.25f};
+constexpr WindowSet kNormal{0.02F, 0.09F, 0.43F, 0.25F};
 
 TEST(ShotSectors, EachEdgeBelongsToOneSector) {
     const struct {
@@ -36,7 +36,7 @@ TEST(ShotSectors, EachEdgeBelongsToOneSector) {
         {-170, StartRLeave},
     };
     for (const auto& [angle, starter] : cases) {
-        const std::optional<ShotChoice> shot = ChooseShot(angle, 0.15f, false, false);
+        const std::optional<ShotChoice> shot = ChooseShot(angle, 0.15F, false, false);
         EXPECT_EQ(shot ? std::optional(shot->starter) : std::nullopt, starter) << angle;
     }
 }
@@ -48,15 +48,15 @@ TEST(ShotSectors, OnlyABallInTheShotsLineIsGraded) {
         ShotStarter starter;
         Grading grading;
     } cases[] = {
-        {60, 0.05f, false, false, StartRHFrontRight, Grading::None},
-        {60, 0.09f, false, false, StartRHUpRightRight, Grading::FrontFoot},
-        {-60, -0.05f, true, false, StartLHFrontLeft, Grading::None},
-        {-60, -0.09f, true, false, StartLHUpLeftLeft, Grading::FrontFoot},
-        {90, 0.03f, false, false, StartRHRight, Grading::None},
-        {90, 0.03f, true, false, StartLHRight, Grading::FrontFoot},
+        {60, 0.05F, false, false, StartRHFrontRight, Grading::None},
+        {60, 0.09F, false, false, StartRHUpRightRight, Grading::FrontFoot},
+        {-60, -0.05F, true, false, StartLHFrontLeft, Grading::None},
+        {-60, -0.09F, true, false, StartLHUpLeftLeft, Grading::FrontFoot},
+        {90, 0.03F, false, false, StartRHRight, Grading::None},
+        {90, 0.03F, true, false, StartLHRight, Grading::FrontFoot},
         {180, 0, true, false, StartLLeave, Grading::None},
-        {180, 0.22f, false, true, StartRRSweep, Grading::ReverseSweep},
-        {180, 0.3f, true, true, StartLRSweep, Grading::None},
+        {180, 0.22F, false, true, StartRRSweep, Grading::ReverseSweep},
+        {180, 0.3F, true, true, StartLRSweep, Grading::None},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.angle << " degrees at x " << each.ballX);
@@ -70,18 +70,18 @@ TEST(TimingWindows, GradesByWhereTheBallIs) {
     using enum TimingGrade;
     const TimingWindows windows = TimingWindows::Of(kNormal, 0, 0);
     const std::pair<float, TimingGrade> cases[] = {
-        {-7.2f, Great}, {windows.greatMin, Great}, {-7.1f, Good},  {windows.goodMax, Good},
-        {-7, Ok},       {windows.okMin, Ok},       {-6.5f, Early}, {windows.earlyMax, Early},
-        {-7.9f, Late},  {windows.earlyMin, Late},  {-6.3f, Miss},  {-8, Miss},
+        {-7.2F, Great}, {windows.greatMin, Great}, {-7.1F, Good},  {windows.goodMax, Good},
+        {-7, Ok},       {windows.okMin, Ok},       {-6.5F, Early}, {windows.earlyMax, Early},
+        {-7.9F, Late},  {windows.earlyMin, Late},  {-6.3F, Miss},  {-8, Miss},
     };
     for (const auto& [z, grade] : cases) EXPECT_EQ(windows.Grade(z), grade) << z;
 }
 
 TEST(TimingWindows, SpinNarrowsThemButNeverShutsThem) {
-    const TimingWindows windows = TimingWindows::Of(kNormal, 0.1f, 0.25f);
-    EXPECT_NEAR(windows.greatMax - windows.greatMin, 0.024f, 1e-5f);
-    EXPECT_NEAR(windows.goodMax - windows.greatMax, 0.015f, 1e-5f);
-    EXPECT_NEAR(windows.okMax - windows.goodMax, 0.53f, 1e-5f);
+    const TimingWindows windows = TimingWindows::Of(kNormal, 0.1F, 0.25F);
+    EXPECT_NEAR(windows.greatMax - windows.greatMin, 0.024F, 1e-5F);
+    EXPECT_NEAR(windows.goodMax - windows.greatMax, 0.015F, 1e-5F);
+    EXPECT_NEAR(windows.okMax - windows.goodMax, 0.53F, 1e-5F);
 }
 
 } // namespace

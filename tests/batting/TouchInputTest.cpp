@@ -30,7 +30,7 @@ protected:
         Finger(TouchEvent::Kind::Down, kThumb);
         Tick();
         Batting().ballPos = ballPos;
-        const Vec2 end = kThumb + 150.0f * Vec2{std::sin(Radians(angle)), std::cos(Radians(angle))};
+        const Vec2 end = kThumb + 150.0F * Vec2{std::sin(Radians(angle)), std::cos(Radians(angle))};
         Finger(TouchEvent::Kind::Move, end);
         Tick();
     }
@@ -42,9 +42,9 @@ protected:
 
 TEST_F(TouchInputTest, AGreatShotGoesWhereItWasSwipedAndLeavesTheSixToTheRope) {
     Bowl();
-    SwipeAt(30, {0.2f, 0.4f, kPerfectZ});
+    SwipeAt(30, {0.2F, 0.4F, kPerfectZ});
     const Vec3 velocity = HitBall()->velocity;
-    EXPECT_NEAR(Degrees(std::atan2(velocity.x, velocity.z)), 30, 0.1f);
+    EXPECT_NEAR(Degrees(std::atan2(velocity.x, velocity.z)), 30, 0.1F);
     EXPECT_GE(velocity.y, 10);
     EXPECT_EQ(Referee().feedBack, "  Great ");
     EXPECT_FALSE(Referee().six);
@@ -52,30 +52,30 @@ TEST_F(TouchInputTest, AGreatShotGoesWhereItWasSwipedAndLeavesTheSixToTheRope) {
 }
 
 TEST_F(TouchInputTest, NothingIsHitBeforeTheBallIsBowled) {
-    SwipeAt(0, {0.1f, 0.4f, kPerfectZ});
+    SwipeAt(0, {0.1F, 0.4F, kPerfectZ});
     EXPECT_FALSE(HitBall());
 }
 
 TEST_F(TouchInputTest, NothingIsHitWhileTheGameIsPaused) {
     Bowl();
     SetTimeScale(0);
-    SwipeAt(0, {0.1f, 0.4f, kPerfectZ});
+    SwipeAt(0, {0.1F, 0.4F, kPerfectZ});
     EXPECT_FALSE(HitBall());
 }
 
 TEST_F(TouchInputTest, ABallThatHasHitThePadsCannotBeHit) {
-    Bowl({.x = -0.02f, .z = -7.5f});
+    Bowl({.x = -0.02F, .z = -7.5F});
     Await([] { return Referee().padsHit; }, "the pads");
-    SwipeAt(0, {0.1f, 0.4f, kPerfectZ});
+    SwipeAt(0, {0.1F, 0.4F, kPerfectZ});
     EXPECT_FALSE(HitBall());
 }
 
 TEST_F(TouchInputTest, ACancelledTouchLeavesTheNextFreeToSwipe) {
     Bowl();
-    SwipeAt(0, {0.1f, 0.4f, 5});
+    SwipeAt(0, {0.1F, 0.4F, 5});
     ASSERT_TRUE(Referee().miss);
     Lift(TouchEvent::Kind::Cancel);
-    SwipeAt(0, {0.1f, 0.4f, kPerfectZ});
+    SwipeAt(0, {0.1F, 0.4F, kPerfectZ});
     EXPECT_TRUE(HitBall());
 }
 
@@ -83,17 +83,17 @@ TEST_F(TouchInputTest, AGlanceAtSpinIsAtBestGoodButOnlyForThatDelivery) {
     const auto glanceAtSpin = [this](float ballX) {
         Bowl();
         Referee().isSpin = true;
-        SwipeAt(150, {ballX, 0.4f, kPerfectZ});
+        SwipeAt(150, {ballX, 0.4F, kPerfectZ});
         Lift();
     };
     glanceAtSpin(-1);
     FinishDelivery();
     Bowl();
-    SwipeAt(0, {0.1f, 0.4f, kPerfectZ});
+    SwipeAt(0, {0.1F, 0.4F, kPerfectZ});
     Lift();
     EXPECT_EQ(Referee().feedBack, "  Great ");
     FinishDelivery();
-    glanceAtSpin(0.2f);
+    glanceAtSpin(0.2F);
     EXPECT_EQ(Referee().feedBack, " Good ");
 }
 
@@ -103,7 +103,7 @@ TEST_F(TouchInputTest, PowerModeReverseSweepsAndEndsWithTheAggression) {
     Referee().powerMode = true;
     Batting().PowerBatting();
     Referee().feedBack = "stale";
-    SwipeAt(180, {0.1f, 0.3f, kPerfectZ});
+    SwipeAt(180, {0.1F, 0.3F, kPerfectZ});
     EXPECT_LT(HitBall()->velocity.z, 0);
     EXPECT_FALSE(Referee().four);
     EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains("stale")));
@@ -117,10 +117,10 @@ TEST_F(TouchInputTest, PowerModeReverseSweepsAndEndsWithTheAggression) {
 TEST_F(TouchInputTest, ATapOnTheBallsLineBlocksOneThatWouldHaveBowledHim) {
     const Ref<Body> ball = Bowl(kAtTheStumps);
     Await([&] { return ball->Object().Position().z < -2; }, "the ball");
-    TapAt(Vec2(Batting().cam->WorldToScreen({0, 0.7f, -9.45f})));
+    TapAt(Vec2(Batting().cam->WorldToScreen({0, 0.7F, -9.45F})));
     EXPECT_EQ(FinishDelivery().stroke, Stroke::Block);
 
-    Bowl({.x = 0.16f, .z = -6.5f});
+    Bowl({.x = 0.16F, .z = -6.5F});
     EXPECT_EQ(FinishDelivery().dismissal, Dismissal::Bowled);
 }
 
@@ -128,7 +128,7 @@ TEST_F(TouchInputTest, TheCameraFollowsAShotAndIsBackForTheNextBall) {
     Bowl();
     const SceneObject& camera = Batting().Object();
     const Vec3 stance = camera.Position();
-    SwipeAt(90, {0.3f, 0.4f, -6.6f});
+    SwipeAt(90, {0.3F, 0.4F, -6.6F});
     Lift();
     RunFor(1.5);
     EXPECT_GT(AngleDifference(0, camera.Euler().y), 30);

@@ -47,12 +47,12 @@ TEST(AiStrokes, SuitTheDirectionAndTheLine) {
         AiStroke stroke;
         bool timed;
     } cases[] = {
-        {false, 0, 0.2f, 0.2f, Drive, true},     {false, 0, 0.5f, 1.3f, None, false},
-        {false, 90, 0.4f, 0.4f, Cut, true},      {false, 90, 1.3f, 1.3f, Cut, false},
-        {false, -90, 0, 0, Pull, true},          {false, 150, 0.2f, 0.2f, Glance, true},
-        {false, 170, 0.2f, 0.2f, Block, false},  {false, -115, 0, 0, Block, false},
-        {true, 90, 0.55f, 0.45f, Pull, true},    {true, 90, 0.55f, 0.55f, LegGlance, false},
-        {true, -60, -1.3f, -1.3f, Leave, false}, {true, -150, -0.2f, -0.2f, Glance, true},
+        {false, 0, 0.2F, 0.2F, Drive, true},     {false, 0, 0.5F, 1.3F, None, false},
+        {false, 90, 0.4F, 0.4F, Cut, true},      {false, 90, 1.3F, 1.3F, Cut, false},
+        {false, -90, 0, 0, Pull, true},          {false, 150, 0.2F, 0.2F, Glance, true},
+        {false, 170, 0.2F, 0.2F, Block, false},  {false, -115, 0, 0, Block, false},
+        {true, 90, 0.55F, 0.45F, Pull, true},    {true, 90, 0.55F, 0.55F, LegGlance, false},
+        {true, -60, -1.3F, -1.3F, Leave, false}, {true, -150, -0.2F, -0.2F, Glance, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.angle << " degrees at line " << each.line);
@@ -68,8 +68,8 @@ TEST_F(AiPlacementTest, HeHitsWithTheLineAndAwayFromTheSlips) {
     const ZoneWeights slipsIn = ReadField(0)->zones;
     int behindPoint = 0;
     for (int ball = 0; ball < 400; ++ball) {
-        EXPECT_LE(DrawShotDirection(slipsIn, false, false, -0.5f), -110);
-        EXPECT_GE(DrawShotDirection(slipsIn, true, true, 0.5f), 110);
+        EXPECT_LE(DrawShotDirection(slipsIn, false, false, -0.5F), -110);
+        EXPECT_GE(DrawShotDirection(slipsIn, true, true, 0.5F), 110);
         const float wide = DrawShotDirection(slipsIn, false, false, 1);
         EXPECT_GE(wide, 60);
         behindPoint += wide > 120 ? 1 : 0;

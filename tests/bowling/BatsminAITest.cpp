@@ -24,7 +24,7 @@ protected:
         Bowl(ball);
 
         Mind().weights = weights;
-        Mind().ballPitchPos = {0.2f, 0, -6.5f};
+        Mind().ballPitchPos = {0.2F, 0, -6.5F};
         Mind().AiPickingIt();
     }
 };
@@ -53,7 +53,7 @@ TEST_F(BatsminAITest, ABallThatTurnsPastHisBlockIsLegBefore) {
     FindByTag<Batsmin>("BatsminTag")->SetBatsmin();
     BowlFor(
         {.blockAmount = kCertain},
-        {.x = 0.15f, .z = -6.8f, .speed = 22, .variation = DeliveryVariation::LegBreak, .strength = 0.9f});
+        {.x = 0.15F, .z = -6.8F, .speed = 22, .variation = DeliveryVariation::LegBreak, .strength = 0.9F});
     EXPECT_EQ(FinishDelivery().dismissal, Dismissal::Lbw);
 }
 
@@ -62,7 +62,7 @@ TEST_F(BatsminAITest, AHitReplacesTheDelivery) {
     Await([] { return Referee().shotMade; }, "the shot", 1);
     const Vec3 velocity = FindByTag<Body>("BallHitTag")->velocity;
     EXPECT_GT(Length(Flat(velocity)), 18);
-    EXPECT_NEAR(Degrees(std::atan2(velocity.x, velocity.z)), Referee().shotAngle, 0.1f);
+    EXPECT_NEAR(Degrees(std::atan2(velocity.x, velocity.z)), Referee().shotAngle, 0.1F);
     Tick(2);
     EXPECT_FALSE(FindByTag("BallTag"));
     EXPECT_EQ(FinishDelivery().stroke, Stroke::Timed);

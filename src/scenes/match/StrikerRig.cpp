@@ -66,18 +66,18 @@ void BuildFingerTrail(const Camera& camera) {
     SceneObject& object = CreateObject("FingerTrail");
     object.Add<SwipeTrail>();
     Trail& trail = object.Add<Trail>();
-    trail.width = 0.0015f * camera.fieldOfView;
-    trail.seconds = 0.22f;
-    trail.opacity = 0.75f;
+    trail.width = 0.0015F * camera.fieldOfView;
+    trail.seconds = 0.22F;
+    trail.opacity = 0.75F;
 }
 
 Collider& MakeWillow(Collider& collider) {
-    return collider.Solid(layers::kDelivered, 0.2f, 0.3f);
+    return collider.Solid(layers::kDelivered, 0.2F, 0.3F);
 }
 
 Collider& AddPad(SceneObject& object, float radius, Vec3 center) {
     object.Add<PadColliderScript>();
-    return object.Add<Collider>().Capsule(radius, 0.8f, center).Solid(layers::kDelivered, 0.1f, 0.6f);
+    return object.Add<Collider>().Capsule(radius, 0.8F, center).Solid(layers::kDelivered, 0.1F, 0.6F);
 }
 
 /// A batsman whose strokes are drawn to meet `ball`.
@@ -97,8 +97,7 @@ ShotAnimationsAll& BuildPlayersBat(MatchStage& stage, Animator& animator) {
     SceneObject& object = stage.playerBat->AddChild("Bat", "ShotAnimTag");
     object.Add<SoundSource>();
     Bat& bat = object.Add<Bat>();
-    bat.batcollider =
-        MakeWillow(object.Add<Collider>().Box({0.145f, 0.711f, 0.125f}, ShotAnimationsAll::kBatMiddle));
+    bat.batcollider = MakeWillow(object.Add<Collider>().Box(Bat::kBladeSize, ShotAnimationsAll::kBatMiddle));
     bat.ColliderOFF();
     animator.Load("striker", {{"ColliderOn", [&bat] { bat.ColliderOn(); }},
                               {"ColliderOFF", [&bat] { bat.ColliderOFF(); }}});
@@ -112,7 +111,7 @@ void BuildPlayersPads(MatchStage& stage, Animator& animator) {
     SceneObject& object = stage.playerPads->AddChild("Pads", "PadsTag");
     PadsControlScript& pads = object.Add<PadsControlScript>();
     pads.AnimComp = animator;
-    pads.padCollider = AddPad(object, 0.11f, {-0.25f, 0.4f, 0.1f});
+    pads.padCollider = AddPad(object, 0.11F, {-0.25F, 0.4F, 0.1F});
 }
 
 Ref<PlayerLooks> BuildPlayersBatsman(MatchStage& stage) {
@@ -141,10 +140,10 @@ ComputersBat BuildComputersBat(SceneObject& base, SceneObject& swingTarget, bool
         leftHanded ? base.AddChild("LHbat", "ShotAnimTagLeft") : base.AddChild("RHbat", "ShotAnimTag");
     object.Add<SoundSource>();
     AiBatShots& shots = object.Add<AiBatShots>();
-    shots.swingTarget = swingTarget;
-    shots.restPosition = {leftHanded ? 0.3f : -0.3f, 3.5f, 0}; // above any ball that he leaves
-    Collider& handle = MakeWillow(object.Add<Collider>().Capsule(0.03f, 0.2f, {0, -0.06f, -0.03f}));
-    Collider& blade = MakeWillow(object.Add<Collider>().Box({0.145f, 0.711f, 0.125f}, {0, -0.506f, -0.03f}));
+    shots.swingTarget = swingTarget.Get<SwingTargetScript>();
+    shots.restPosition = {leftHanded ? 0.3F : -0.3F, 3.5F, 0}; // above any ball that he leaves
+    Collider& handle = MakeWillow(object.Add<Collider>().Capsule(0.03F, 0.2F, {0, -0.06F, -0.03F}));
+    Collider& blade = MakeWillow(object.Add<Collider>().Box(AiBat::kBladeSize, AiBat::kBladeCenter));
     object.Add<AiBat>().batcollider = blade;
     object.SetLocalPosition(shots.restPosition).SetActive(!leftHanded);
     return {object, handle, blade};
@@ -154,7 +153,7 @@ BatsminAI& BuildComputersMind(const MatchStage& stage) {
     SceneObject& object = CreateObject("BatsminAI", "BatAI");
     object.Add<SoundSource>();
     BatsminAI& mind = object.Add<BatsminAI>();
-    mind.AICollider = object.Add<Collider>().Box({8, 8, 7}, {0, 3, -5.5f}).Zone(layers::kDelivered);
+    mind.AICollider = object.Add<Collider>().Box({8, 8, 7}, {0, 3, -5.5F}).Zone(layers::kDelivered);
     mind.powerRing = stage.widgets->slogRing;
     mind.powerElectric = stage.widgets->slogImage;
     mind.hitBall = stage.struckBall;
@@ -163,11 +162,11 @@ BatsminAI& BuildComputersMind(const MatchStage& stage) {
 
 void AddComputersColliders(SceneObject& base, SceneObject& swingTarget, BatsminAI& mind,
                            AiBatsminAnimationScript& animation) {
-    mind.lPadCollider = AddPad(base.AddChild("FrontPad"), 0.12f, {-0.01f, 0.4f, 0.3f});
-    mind.rPadCollider = AddPad(base.AddChild("BackPad"), 0.12f, {-0.01f, 0.4f, -0.15f});
+    mind.lPadCollider = AddPad(base.AddChild("FrontPad"), 0.12F, {-0.01F, 0.4F, 0.3F});
+    mind.rPadCollider = AddPad(base.AddChild("BackPad"), 0.12F, {-0.01F, 0.4F, -0.15F});
     SceneObject& body = base.AddChild("Body");
     body.Add<BBWscript>();
-    mind.body = body.Add<Collider>().Capsule(0.17f, 0.9f, {-0.25f, 1.35f, 0}).Zone(layers::kDelivered);
+    mind.body = body.Add<Collider>().Capsule(0.17F, 0.9F, {-0.25F, 1.35F, 0}).Zone(layers::kDelivered);
     animation.legSideColliders = {mind.lPadCollider, mind.rPadCollider, mind.body};
 
     const ComputersBat right = BuildComputersBat(base, swingTarget, false);
@@ -181,9 +180,9 @@ void AddComputersColliders(SceneObject& base, SceneObject& swingTarget, BatsminA
 }
 
 Ref<PlayerLooks> BuildComputersBatsman(MatchStage& stage) {
-    SceneObject& swingTarget = CreateObject("SwingTarget", "SwingTrackerTag").SetPosition({0, 0.5f, 1});
+    SceneObject& swingTarget = CreateObject("SwingTarget", "SwingTrackerTag").SetPosition({0, 0.5F, 1});
     swingTarget.Add<SwingTargetScript>();
-    SceneObject& base = CreateObject("ComputerBatsman").SetPosition({-0.055f, 0, -9.29f});
+    SceneObject& base = CreateObject("ComputerBatsman").SetPosition({-0.055F, 0, -9.29F});
     SceneObject& model = base.AddChild("Model", "StrikeAniTag");
     const Player player = BuildStrokePlayer(model.AddChild("Figure"), swingTarget, stage);
     player.animator->Load("computer_batsman");
@@ -198,7 +197,7 @@ Ref<PlayerLooks> BuildComputersBatsman(MatchStage& stage) {
 }
 
 Ref<PlayerLooks> BuildWalkIn(MatchStage& stage) {
-    SceneObject& root = CreateObject("WalkIn").SetEuler({0, 200.6f, 0});
+    SceneObject& root = CreateObject("WalkIn").SetEuler({0, 200.6F, 0});
     root.SetPosition(root.Add<CutSceneBatMoveScript>().startPos);
     SceneObject& model = root.AddChild("CutSceneBatsmin");
     model.Add<CutSceneBatAnimScript>();
@@ -231,9 +230,7 @@ void BuildLineUp(MatchStage& stage) {
 void BuildStrikerRig(MatchStage& stage) {
     stage.kind == MatchKind::Batting ? AddBattingInput(stage) : AddBowlingInput(stage);
     BuildFingerTrail(*stage.mainCam);
-    if (stage.kind != MatchKind::Bottles) {
-        BuildLineUp(stage);
-    }
+    if (stage.kind != MatchKind::Bottles) BuildLineUp(stage);
 }
 
 } // namespace dm::scenes
