@@ -11,7 +11,6 @@ namespace {
 
 using State = BowlerAnim::BOWLERSTATE;
 
-constexpr std::string_view kWatchTag = "bJustWatch";
 constexpr std::string_view kCoverTag = "bStumpsCover";
 
 constexpr float kChaseBelow = 20; // m/s of the ball coming back; faster, he can only dive
@@ -22,8 +21,10 @@ constexpr float kRunningFrom = 0.16f;
 constexpr float kSlowBall = 3;
 constexpr float kSlowBallCatchRadius = 0.5f;
 
-constexpr DiveWindow kChaseDiveWindow{.minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 10, .reach = 5.9f};
-constexpr DiveWindow kStandingDiveWindow{.minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 14, .reach = 5.9f};
+constexpr DiveWindow kChaseDiveWindow{
+    .minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 10, .reach = 5.9f};
+constexpr DiveWindow kStandingDiveWindow{
+    .minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 14, .reach = 5.9f};
 constexpr int kDiveChecks = 52;
 constexpr int kFramesBetweenDiveChecks = 3;
 constexpr float kLongestDive = 2.35f;
@@ -118,7 +119,8 @@ bool BowlerRunUpScript::ChaseStep(Vec3 lastFwd) {
     } else if (sighting.RotateDist() <= kChaseRange) {
         RunToward(predictedPos, kMaxChaseSpeed);
     }
-    if (!inCollectRange) bowlerAnim->SetBowlerState(fielderVelocity > kRunningFrom ? State::RUN : State::FIELD);
+    if (!inCollectRange)
+        bowlerAnim->SetBowlerState(fielderVelocity > kRunningFrom ? State::RUN : State::FIELD);
     return true;
 }
 
@@ -144,10 +146,12 @@ Routine BowlerRunUpScript::CheckForDive() {
     StartJustWatch();
 }
 
-bool BowlerRunUpScript::StartSideDive(const DiveWindow& window, const BallSighting& sighting, Vec3 predictedPos) {
+bool BowlerRunUpScript::StartSideDive(const DiveWindow& window, const BallSighting& sighting,
+                                      Vec3 predictedPos) {
     const float sideways = MetresToHisRight(predictedPos);
     const float ballDist = Distance(ball->Position(), Position());
-    if (hasSideDived || !sighting.IsLow() || !window.Holds(sideways, sighting.ballVelocity, ballDist)) return false;
+    if (hasSideDived || !sighting.IsLow() || !window.Holds(sideways, sighting.ballVelocity, ballDist))
+        return false;
     KillScheduled(kWatchTag);
     // Not under the watch's tag: taking the ball ends the watch, but he still has to land and get up.
     Schedule(SideDive(sideways), {.layer = Object().Id()});

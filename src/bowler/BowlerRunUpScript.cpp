@@ -102,7 +102,7 @@ void BowlerRunUpScript::StartLSpinRunUp() {
 }
 
 void BowlerRunUpScript::StartLSpinRunUpRound() {
-    Schedule(RunUp(kSpinLRunUpRound));
+    Schedule(RunUp(kSpinLRunUpRound), {.tag = kWatchTag});
 }
 
 Routine BowlerRunUpScript::RunUp(RunUpPath path) {

@@ -46,6 +46,9 @@ public:
     void Stand();
 
 private:
+    /// The routines in which he follows the ball, of which a new one ends the last.
+    static constexpr std::string_view kWatchTag = "bJustWatch";
+
     void Start() override;
     void Enable() override;
 

@@ -263,7 +263,7 @@ bool EventManager::IsChase() {
 void EventManager::RRRate() {
     Log("RRRate");
     const GameManager& game = GameManager::Instance();
-    const int maxBalls = kBallsPerOver * game.gameType;
+    const int maxBalls = bowlerScript->maxBalls;
     const int ballsLeft = bowlerScript->BallsLeft();
     const int ballsBowled = maxBalls - ballsLeft;
     remainingBalls = float(ballsLeft);

@@ -6,6 +6,7 @@
 #include "match/WicketsScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Marker.h"
+#include "platform/ui/Image.h"
 #include "state/DataManager.h"
 #include "state/Teams.h"
 #include "support/MatchTest.h"
@@ -139,6 +140,16 @@ TEST_F(InningsTest, ASuperOverStartsFromNothingAndLastsSixBalls) {
     EXPECT_FALSE(Referee().resultChecked);
     PlayBalls(1);
     EXPECT_TRUE(Referee().resultChecked);
+}
+
+TEST_F(InningsTest, TheFirstFieldIsSetWhateverItsPlan) {
+    constexpr int kLegSpinToALeftHanderWhoMustHitOut = 15;
+    StartUnopposed({.overs = 1});
+    MakeEveryBowler(BowlerType::LegSpin);
+    Bowler().isLeftHanded = true;
+    Referee().runsRequired = 12;
+    Await([] { return Bowler().variation != DeliveryVariation::None; }, "the choice");
+    EXPECT_EQ(Bowler().fieldRadar->cell, kLegSpinToALeftHanderWhoMustHitOut);
 }
 
 TEST_F(InningsTest, ThePitchMarkerObeysTheSettings) {

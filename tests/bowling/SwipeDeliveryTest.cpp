@@ -5,6 +5,7 @@
 #include "bowling/DeliveryGuideScript.h"
 #include "bowling/SwipeBowling.h"
 #include "bowling/TouchBowlingScript.h"
+#include "match/UIScript.h"
 #include "platform/device/Device.h"
 #include "platform/render/Marker.h"
 #include "platform/scene/Camera.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/DataManager.h"
+#include "state/Teams.h"
 #include "state/UnlockScript.h"
 #include "support/MatchTest.h"
+#include "tournaments/ButtonFunctions.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +122,93 @@ TEST_F(SwipeDeliveryTest, EveryVariationCanBeBowledOnItsTargetAndMovesItsOwnWay)
         EXPECT_EQ(Bowler().variation, variation);
         EXPECT_EQ(MarkerColor(), kGreen);
         EXPECT_THAT(Deviation(ball), testing::AllOf(testing::Ge(deviation.from), testing::Le(deviation.to)));
+    }
+}
+
+TEST_F(SwipeDeliveryTest, AGooglyOnItsGoodAreaIsNoWideButALegBreakPitchedThereIs) {
+    const struct {
+        bool leftArm;
+        float curve;
+        bool wide;
+    } cases[] = {{false, -1, false}, {true, -1, false}, {false, 1, true}, {true, 1, true}};
+    for (const auto& [leftArm, curve, wide] : cases) {
+        Restart();
+        StartMatch({.kind = MatchKind::Bowling});
+        RemoveStriker();
+        Bowler().bowlerType = BowlerType::LegSpin;
+        Bowler().bowlerLevel = 3;
+        Bowler().leftHander = leftArm;
+        AwaitReady();
+        ASSERT_FALSE(Bowler().isLeftHanded);
+        Bowler().stanceXAdd = -0.15F; // The open stance, which takes the area furthest down the leg side.
+        const Ref<Body> ball = BowlAt(Bowler().AreasFor(-1).goodAreaGood.centre, 24, curve);
+        KillAllScheduled();
+        Await([&] { return ball->Object().Position().z < -11; }, "the ball to pass");
+        EXPECT_EQ(Referee().BallByBall().back().wide, wide) << leftArm << ", " << curve;
+    }
+}
+
+TEST_F(SwipeDeliveryTest, AnOversFirstBallIsSeenFromTheNewBowlersSideOfTheWicket) {
+    StartMatch({.kind = MatchKind::Bowling});
+    Teams& teams = *FindByTag<Teams>("TeamsTag");
+    for (PlayerAtt& batter : teams.Batters) batter.batType = true;
+    teams.Bowlers[1].batType = true;
+    Bowler().leftHander = false;
+    AwaitReady();
+    Bowler().numberOfBalls = 5;
+    RemoveStriker();
+    Bowl();
+    FinishDelivery();
+    AwaitReady();
+    EXPECT_EQ(Bowler().Side(), ReleaseSide::LeftArmRound);
+    EXPECT_LT(Input().Object().Position().x, 0);
+    EXPECT_EQ(Game().maidenOvers, 1);
+}
+
+TEST_F(SwipeDeliveryTest, TheBowlingSidesOwnLevelUpsMakeItHarderToRead) {
+    const auto nonPredictability = [this](int levelUps) {
+        Restart();
+        StartMatch({.kind = MatchKind::Bowling, .myTeam = 3});
+        UnlockScript::Instance().tmb.at(2) = levelUps;
+        AwaitReady();
+        return FindByTag<BatsminAI>("BatAI")->bowlerNonPredictability;
+    };
+    EXPECT_EQ(nonPredictability(4) - nonPredictability(0), 4);
+}
+
+TEST_F(SwipeDeliveryTest, ASuperOverIsSixFreshBallsHoweverTheTiedInningsEnded) {
+    for (const bool bowledOut : {false, true}) {
+        SCOPED_TRACE(bowledOut);
+        Restart();
+        StartMatch({.kind = MatchKind::Bowling});
+        RemoveStriker();
+        AwaitReady();
+        Game().currentTotal = Game().targetTotal;
+        Bowler().oversCompleted = 4;
+        Bowler().numberOfBalls = bowledOut ? 2 : 5;
+        FindByTag<Batsmin>("BatsminTag")->noBatsmenUsed = 10;
+        Bowl(bowledOut ? kAtTheStumps : StagedBall{});
+        FinishDelivery();
+        ASSERT_TRUE(Referee().draw);
+        RunFor(3);
+
+        Game().gameType = 1;
+        Game().currentTotal = 0;
+        Game().targetTotal = 12;
+        Referee().ResetForSuperOver();
+        ButtonFunctions::sOver.Raise();
+        const int maidens = Game().maidenOvers;
+        for (int ball = 0; ball < 6; ++ball) {
+            ASSERT_FALSE(Referee().resultChecked);
+            AwaitReady();
+            EXPECT_EQ(std::pair(Bowler().uiScript->over, Bowler().uiScript->ballsInOver), std::pair(0, ball));
+            EXPECT_EQ(Referee().remainingBalls, 6 - ball);
+            Bowl();
+            FinishDelivery();
+        }
+        EXPECT_EQ(Game().winLose, " WIN");
+        EXPECT_EQ(Game().maidenOvers, maidens + 1);
+        EXPECT_EQ(Referee().rescues, 0);
     }
 }
 

@@ -117,8 +117,9 @@ SceneObject& CreateSideWide(const char* name, Vec3 position, float width) {
 }
 
 void BuildWideZones(MatchStage& stage) {
-    // Any broader, and a googly pitched on its target area is often a wide.
-    stage.legWide = CreateSideWide("LegWide", {-1.71F, 0, -7.52F}, 1.6F);
+    // A googly's good area lies outside leg stump, and from over the wicket the ball is angled further that
+    // way than it turns back: it passes up to 0.95 m wide. A broader zone would punish a well-placed ball.
+    stage.legWide = CreateSideWide("LegWide", {-1.71F, 0, -7.52F}, 1.3F);
     stage.offWide = CreateSideWide("OffWide", {2.34F, 0, -7.89F}, 1.7F);
     CreateZone("HighWide", {0, 6.05F, -9.1F}, {12, 8, 0.1F}, layers::kDelivered).Add<WideHighScript>();
     CreateZone("NoWides", {0, 0.95F, -9.3F}, {1.1F, 1.9F, 0.1F}, layers::kDelivered).Add<NoWidesScript>();
