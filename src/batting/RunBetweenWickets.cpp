@@ -20,6 +20,8 @@ namespace dm {
 namespace {
 
 constexpr const char* kRunTag = "run";
+/// Batsmen who have turned back go on to their ground, whatever stops a run.
+constexpr const char* kTurnBackTag = "turnBack";
 
 // The ground that they cover, in metres.
 constexpr float kLane = 1.6F;
@@ -48,6 +50,7 @@ constexpr float kSecondsAfterLbw = 3;
 
 /// The computer's batsmen measure the ball's distance from here.
 constexpr Vec3 kCentre{0.2F, 0, -2};
+/// They give up a first run once they have looked and waited more often than this.
 constexpr int kMostLooks = 25;
 
 void Stride(SceneObject& runner, Vec3 end, float speed) {
@@ -61,7 +64,7 @@ void RunBetweenWickets::Enable() {
     Listen(EventManager::NextDelivery, &RunBetweenWickets::ResetPosition);
     Listen(EventManager::BoundryHit, &RunBetweenWickets::EndPlay);
     Listen(EventManager::CutScene, &RunBetweenWickets::PoseForCloseUp);
-    Listen(UmpireScript::OutLBW, [this] { Schedule(EndPlayLBW()); });
+    Listen(UmpireScript::OutLBW, &RunBetweenWickets::StartEndPlayLBW);
     Listen(BowlerRunUpScript::RoundTheWicket, &RunBetweenWickets::ResetPosition);
 }
 
@@ -243,7 +246,7 @@ void RunBetweenWickets::StartRunCancel() {
     if (std::exchange(cancelPressed, true)) return;
     if (run && referee->running && !referee->runComplete) {
         TurnRound();
-        Schedule(CancelRun(), {.tag = kRunTag, .segment = Segment::Physics});
+        Schedule(CancelRun(), {.tag = kTurnBackTag, .segment = Segment::Physics});
     } else if (!run && !scoreChecked) {
         KillScheduled(kRunTag);
         Halt();
@@ -275,8 +278,12 @@ void RunBetweenWickets::EndPlay() {
     referee->StopRunOption();
 }
 
-Routine RunBetweenWickets::EndPlayLBW() {
+void RunBetweenWickets::StartEndPlayLBW() {
     Stop();
+    Schedule(EndPlayLBW());
+}
+
+Routine RunBetweenWickets::EndPlayLBW() {
     co_await Seconds{kSecondsAfterLbw};
     referee->StopRunOption();
 }
@@ -291,6 +298,7 @@ void RunBetweenWickets::Milestone() {
 
 void RunBetweenWickets::PoseForCloseUp() {
     KillScheduled(kRunTag);
+    KillScheduled(kTurnBackTag);
     if (!firstRunStarted) return;
     nSBatsminScript->SetNonStrikeState(RunnerState::STAND);
     StrikeBatsmin->SetRotation(FromYaw(StrikeBatsmin->Position().z > 0 ? 180 : 0));
@@ -329,12 +337,17 @@ void RunBetweenWickets::AiRunCheck() {
 
 Routine RunBetweenWickets::AiRun() {
     co_await Seconds{timings.decisionTime};
-    if (!firstRunStarted) {
+    if (firstRunStarted) {
+        co_await DecideAnotherRun();
+    } else {
         co_await DecideFirstRun();
-    } else if (std::exchange(runAgainPossible, false) && !referee->ballCollected &&
-               TakesAnotherRun(View(), timings)) {
-        StartRunAgain();
     }
+}
+
+Routine RunBetweenWickets::DecideAnotherRun() {
+    // The fielder who has the ball may yet spill it.
+    while (runAgainPossible && referee->ballCollected) co_await NextFrame{};
+    if (std::exchange(runAgainPossible, false) && TakesAnotherRun(View(), timings)) StartRunAgain();
 }
 
 Routine RunBetweenWickets::DecideFirstRun() {

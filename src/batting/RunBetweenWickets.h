@@ -74,6 +74,7 @@ private:
     void Halt();
     Routine Run();
     Routine CancelRun();
+    /// They have arrived; the run option closes once the ball is dead.
     Routine Finish();
     /// Moves both runners one step. Returns the non-striker's distance from his end before it.
     float Advance(bool towardsStrikersEnd);
@@ -81,8 +82,10 @@ private:
     /// Ends a run that does not count: one turned back, or one on which a wicket fell.
     void SettleInTheirGround();
     void CloseRunOption();
+    /// Stops the runners where they are, at a boundary or an LBW.
     void Stop();
     void EndPlay();
+    void StartEndPlayLBW();
     Routine EndPlayLBW();
     /// Turns a striker who has been running to face down the pitch, where the close-up is taken from.
     void PoseForCloseUp();
@@ -92,6 +95,7 @@ private:
 
     Routine AiRun();
     Routine DecideFirstRun();
+    Routine DecideAnotherRun();
     RunView View() const;
     bool ComputerTurnsBack(float runDistance) const;
 

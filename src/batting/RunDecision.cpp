@@ -15,6 +15,17 @@ constexpr float kFarForAnother = 41;
 constexpr float kFastBall = 14;
 constexpr float kFastBallMargin = 0.2F;
 
+// Seconds until they look again.
+constexpr float kQuickLook = 0.5F;
+constexpr float kLongLook = 0.8F;
+
+// They turn back only on this stretch of a run, in metres left, and only from a ball that is this near and
+// will be fielded this soon.
+constexpr float kFirstChanceToTurn = 17;
+constexpr float kLastChanceToTurn = 15;
+constexpr float kDangerousDistance = 20;
+constexpr float kDangerousSeconds = 2;
+
 bool IsClose(const RunView& view) {
     return view.ballDist >= kTooNear && view.ballDist <= kClose;
 }
@@ -31,18 +42,19 @@ bool TakesFirstRun(const RunView& view, const RunTimings& timings) {
 }
 
 float SecondsToNextLook(const RunView& view, const RunTimings& timings) {
-    return IsClose(view) && view.interceptTime < timings.rTimingClose ? 0.5F : 0.8F;
+    return IsClose(view) && view.interceptTime < timings.rTimingClose ? kQuickLook : kLongLook;
 }
 
 bool TakesAnotherRun(const RunView& view, const RunTimings& timings) {
     if (view.ballDist <= kClose) return view.interceptTime > timings.rTimingCloseA;
     if (view.ballDist <= kMedium) return view.interceptTime > timings.rTimingMedA;
-    return view.interceptTime > (view.ballDist <= kFarForAnother ? timings.rTimingFarA : timings.rTimingRiskA);
+    return view.interceptTime >
+           (view.ballDist <= kFarForAnother ? timings.rTimingFarA : timings.rTimingRiskA);
 }
 
 bool TurnsBack(const RunView& view, float metresLeft) {
-    const bool earlyInTheRun = metresLeft >= 15 && metresLeft <= 17;
-    return earlyInTheRun && view.interceptTime < 2 && view.ballDist <= 20;
+    const bool earlyInTheRun = metresLeft >= kLastChanceToTurn && metresLeft <= kFirstChanceToTurn;
+    return earlyInTheRun && view.interceptTime < kDangerousSeconds && view.ballDist <= kDangerousDistance;
 }
 
 } // namespace dm

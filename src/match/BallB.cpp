@@ -15,7 +15,12 @@ constexpr float kShortPitchDistance = 8.9F;
 } // namespace
 
 BallB::BallB()
-    : DeliveredBall({.stopThreshold = 0.25F, .restRadius = 15.5F, .contactRestRadius = 15.5F, .alertSpeed = 3, .looseAlertSpeed = 1.5F, .castCheckFielders = 3},
+    : DeliveredBall({.stopThreshold = 0.25F,
+                     .restRadius = 15.5F,
+                     .contactRestRadius = 15.5F,
+                     .alertSpeed = 3,
+                     .looseAlertSpeed = 1.5F,
+                     .castCheckFielders = 3},
                     {.atRelease = 45, .afterBounce = 45, .afterBatOrPads = 30}) {}
 
 void BallB::Enable() {
@@ -49,7 +54,12 @@ void BallB::PhysicsStep() {
 
 void BallB::ContactStart(const Contact& contact) {
     DeliveredBall::ContactStart(contact);
-    if (!IsDestroyed() && ballDistace >= kShortPitchDistance && !referee->groundHit) FreezeSwingTarget(true);
+    if (referee->groundHit) return;
+    if (IsAtBoundary()) {
+        Log("Boundry");
+    } else if (ballDistace >= kShortPitchDistance) {
+        FreezeSwingTarget(true);
+    }
 }
 
 void BallB::FreezeSwingTarget(bool freeze) {

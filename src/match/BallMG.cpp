@@ -5,6 +5,14 @@
 
 namespace dm {
 
+namespace {
+
+/// From here to the bottles, in metres from the middle, it must be slower still to count as stopped.
+constexpr float kNearTheStand = 9.49F;
+constexpr float kStopThresholdNearTheStand = 0.2F; // m/s
+
+} // namespace
+
 BallMG::BallMG()
     : DeliveredBall({.stopThreshold = 0.35F}, {.atRelease = 49, .afterBounce = 40, .afterBatOrPads = 36}) {}
 
@@ -13,7 +21,9 @@ void BallMG::ContactStart(const Contact& /*contact*/) {
 }
 
 void BallMG::ContactDuring(const Contact& /*contact*/) {
-    if (Length(rbody->velocity) <= traits.stopThreshold || IsAtBoundary()) EndStopped();
+    const bool nearTheStand = Length(Object().Position()) > kNearTheStand;
+    const float stopThreshold = nearTheStand ? kStopThresholdNearTheStand : traits.stopThreshold;
+    if (Length(rbody->velocity) <= stopThreshold || IsAtBoundary()) EndStopped();
 }
 
 } // namespace dm

@@ -31,10 +31,11 @@ constexpr int kFullMeter = 100;
 /// The share of its balls that the computer spends hitting out at the end of an innings.
 constexpr float kSlogShare = 0.33F;
 
-/// The watchdog leaves the scoring alone for this long, and then until the ball has been idle for a while.
+/// The watchdog leaves the scoring alone for this long.
 constexpr float kWatchdogSeconds = 7;
+/// After that the ball must lie idle, or be out of the scene, for longer than any fielder holds it.
 constexpr float kIdleSeconds = 5;
-constexpr float kIdleSpeed = 0.25F;
+constexpr float kIdleSpeed = 0.25F; // m/s
 
 } // namespace
 
@@ -162,7 +163,7 @@ void EventManager::StartAddScore() {
     // Components' own routines outlive a delivery, and may still report the end of the last one.
     if (!deliveryOpen) return;
     if (GameManager::Instance().miniBowl) {
-        RRRate();
+        CheckScore();
     } else if (perDeliveryChecks <= 0) {
         ++perDeliveryChecks;
         Log("startAddScore");
@@ -177,6 +178,11 @@ Routine EventManager::Stuck() {
         co_await NextFrame{};
     }
     Log("stuck");
+    if (resultChecked) {
+        Log("All Good");
+        co_return;
+    }
+    Log("Might be a problem");
     ++rescues;
     ballInPlay = false;
     checkingLBW = false;
@@ -237,22 +243,27 @@ void EventManager::ReportMilestone(bool hundred) {
 }
 
 Routine EventManager::SendBatsmanOff() {
-    if (GameManager::Instance().playerIsBowling && caught) {
-        caught = false;
-        CutScene.Raise();
-        Log("Change camera");
-        uiScript->HideUI();
-        CamTwo->SetEnabled(true);
-        co_await Seconds{cutTime};
-        co_await NextFrame{};
+    if (!GameManager::Instance().playerIsBowling) {
+        Log("isOut");
+    } else if (caught) {
+        co_await PlayCutScene();
     }
-    Log("isOut");
     if (nonstrikeWicket) {
         batsminScript->StartOutNonStriker();
     } else {
         Log("striker Out");
         batsminScript->StartOut();
     }
+}
+
+Routine EventManager::PlayCutScene() {
+    caught = false;
+    CutScene.Raise();
+    Log("Change camera");
+    uiScript->HideUI();
+    CamTwo->SetEnabled(true);
+    co_await Seconds{cutTime};
+    co_await NextFrame{};
 }
 
 bool EventManager::IsChase() {
@@ -262,6 +273,12 @@ bool EventManager::IsChase() {
 
 void EventManager::RRRate() {
     Log("RRRate");
+    WorkOutRates();
+    Log("rrate checked");
+    CheckScore();
+}
+
+void EventManager::WorkOutRates() {
     const GameManager& game = GameManager::Instance();
     const int maxBalls = bowlerScript->maxBalls;
     const int ballsLeft = bowlerScript->BallsLeft();
@@ -280,8 +297,6 @@ void EventManager::RRRate() {
         goForIt = remainingBalls <= float(maxBalls) * kSlogShare;
         runDamit = game.willBatAndBowl && IsChase() && ballsLeft == 1;
     }
-    Log("rrate checked");
-    CheckScore();
 }
 
 void EventManager::CheckScore() {
@@ -291,12 +306,14 @@ void EventManager::CheckScore() {
         if (EndIfTargetPassed()) return;
         if (!playComplete || bowlerScript->isBowling || allOut) return;
     }
-    if (showTrans) {
-        TransPanel->SetActive(true);
-        TransAnimComp->SetBool("ColorTrans", true);
-        LogoAnimComp->SetBool("LogoTrans", true);
-    }
+    if (showTrans) StartTransition();
     StartNextDelivery();
+}
+
+void EventManager::StartTransition() {
+    TransPanel->SetActive(true);
+    TransAnimComp->SetBool("ColorTrans", true);
+    LogoAnimComp->SetBool("LogoTrans", true);
 }
 
 bool EventManager::EndIfTargetPassed() {

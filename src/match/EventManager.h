@@ -73,14 +73,19 @@ public:
     /// Ends the match if the target is passed; otherwise starts the next delivery, if this one is complete.
     void CheckScore();
 
+    /// Ends the innings: with the break after the first of two, otherwise with the result.
     void CheckBothInnings();
+    /// Books the match into the career, saves it and shows the result.
     void CheckResult();
+    /// Judges the challenge being played, pays for it and shows the result.
     void CheckMiniResult();
     /// Clears the tied innings and puts everyone back in his place. Call it before the super over is
     /// announced.
     void ResetForSuperOver();
 
+    /// Raises `WicketFallen`.
     void GotWicket();
+    /// The same, after `BowlerCeleb`.
     void BowlerGotWicket();
     /// A ball has reached the rope. Until then `four` and `six` count for nothing.
     void BoundryScored();
@@ -91,6 +96,7 @@ public:
 
     /// Offers a run on the next frame.
     void StartRunOption();
+    /// The running is over: hides its buttons and has the delivery scored.
     void StopRunOption();
     /// A lofted shot starts its flight with no ground or pad contact.
     void StartGroundColOff();
@@ -102,6 +108,7 @@ public:
     /// Holds `currentAgg` within 0 to 100 and redraws the meter.
     void StartBatsminsEye();
 
+    // The crowd, and the thud of the pads. A delayed cue is dropped if the next delivery comes first.
     void startSixAudio();
     void startOutCheerAudio();
     void StartSoftClap();
@@ -152,7 +159,7 @@ public:
     bool chacing = false;
     bool fielderAllocated = false;
     bool ballCollected = false;
-    bool fielded = false; ///< An outfielder has had it, so it can no longer be a boundary.
+    bool fielded = false; ///< A fielder has had it, so it can no longer be a boundary.
     bool okThrow = false;
     bool thrownBall = false;
     bool throwReturn = false; ///< A throw is on its way to the stumps.
@@ -202,7 +209,7 @@ public:
     // Rewards and challenges.
     int aPoints = 0;
     int rPoints = 0;
-    int noStars = 0;
+    int noStars = 0; ///< Shown with the result. Of a batting challenge, only stars that raise its record.
     int boundrysHit = 0;
     int boundrys6Hit = 0;
     int miniTargetsHit = 0;
@@ -232,14 +239,19 @@ private:
     void FindCompanions();
 
     // The delivery cycle.
+    /// The watchdog over a scoring that waits for the ball to die. As a last resort it declares the ball
+    /// dead.
     Routine Stuck();
     bool BallIsBeingPlayed() const;
     Routine BetweenDeliveryTime();
     bool CelebrateMilestone();
     static void ReportMilestone(bool hundred);
     Routine SendBatsmanOff();
+    Routine PlayCutScene();
     Routine RunOption();
+    void WorkOutRates();
     bool EndIfTargetPassed();
+    void StartTransition();
     void ResetPlay();
     void ResetDismissal();
     void StartNextDelivery();
@@ -281,13 +293,14 @@ private:
     bool deliveryOpen = false;  ///< A ball has been released since the last reset.
     bool pastNullCheck = false; ///< The scoring has stopped waiting for the ball to die.
     bool isOut = false;
-    int a = 0; ///< The batsman who faced the delivery last scored.
-    int b = 0; ///< His partner.
-    int hatX = 0;
+    int a = 0;    ///< The batsman who faced the delivery last scored.
+    int b = 0;    ///< His partner.
+    int hatX = 0; ///< The bowler's wickets in a row.
     int consecDots = 0;
     int consecBoundrys = 0;
     float eventTime = 0;   ///< Seconds before a milestone or a dismissal is acted on.
     float betweenTime = 0; ///< Further seconds before the next delivery when nobody is out.
+    /// Whose fifty, and whose hundred, has been celebrated.
     std::array<bool, kBatsmen> fifties{};
     std::array<bool, kBatsmen> hundreds{};
 

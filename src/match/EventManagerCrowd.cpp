@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/audio/SoundSource.h"
 
+#include <optional>
+
 namespace dm {
 
 /// A sound of the crowd. Pitch and loudness are drawn afresh each time, so that no two are alike.
@@ -15,7 +17,8 @@ struct CrowdCue {
 
     const char* clip;
     Range scale;
-    float volume = 0.8F;
+    /// The source's volume from here on. The cheers for runs take it as the last cue left it.
+    std::optional<float> volume{};
     Range pitch{0.85F, 1};
 };
 
@@ -23,8 +26,8 @@ namespace {
 
 constexpr CrowdCue kSix{"crowdSix", {0.72F, 0.82F}, 0.8F, {0.82F, 1}};
 constexpr CrowdCue kOutCheer{"outCheer", {0.71F, 0.82F}, 0.8F, {0.8F, 1}};
-constexpr CrowdCue kSoftClap{"softClap", {0.5F, 0.75F}};
-constexpr CrowdCue kGroan{"crowdAwwB", {0.4F, 0.75F}};
+constexpr CrowdCue kSoftClap{"softClap", {0.5F, 0.75F}, 0.8F};
+constexpr CrowdCue kGroan{"crowdAwwB", {0.4F, 0.75F}, 0.8F};
 constexpr CrowdCue kMediumClap{"mediumClap", {0.65F, 0.82F}, 0.75F};
 constexpr CrowdCue kMilestone{"lightCheerB", {0.7F, 0.7F}, 0.75F};
 constexpr CrowdCue kThrow{"crowdThrow", {0.45F, 0.75F}, 0.7F};
@@ -39,14 +42,14 @@ constexpr std::array<CrowdCue, 3> kTimedRuns{{
 }};
 constexpr std::array<CrowdCue, 3> kEdgedRuns{{
     {"lightCheer", {0.9F, 0.9F}},
-    {"mediumCheer", {0.6F, 0.6F}, 0.8F, {0.5F, 0.8F}},
-    {"mediumCheer", {0.6F, 0.6F}, 0.8F, {0.5F, 0.8F}},
+    {"mediumCheer", {0.6F, 0.6F}, std::nullopt, {0.5F, 0.8F}},
+    {"mediumCheer", {0.6F, 0.6F}, std::nullopt, {0.5F, 0.8F}},
 }};
 
 } // namespace
 
 void EventManager::Play(const CrowdCue& cue) {
-    source->volume = cue.volume;
+    if (cue.volume) source->volume = *cue.volume;
     source->pitch = CosmeticFloat(cue.pitch.low, cue.pitch.high);
     source->PlayOnce({cue.clip}, CosmeticFloat(cue.scale.low, cue.scale.high));
 }

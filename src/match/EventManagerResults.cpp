@@ -233,12 +233,13 @@ rewards::ChallengePrize EventManager::JudgeChallenge(const ChallengeLevel& level
 }
 
 void EventManager::PayForChallenge(const ChallengeLevel& level, const rewards::ChallengePrize& prize) {
-    aPoints = 0;
-    noStars = prize.stars;
+    aPoints = noStars = 0;
     if (prize.stars == 0) return;
 
     UnlockScript& progress = UnlockScript::Instance();
-    progress.*level.stars = std::max(progress.*level.stars, prize.stars);
+    int& record = progress.*level.stars;
+    if (prize.stars > record || level.kind == ChallengeKind::Bottles) noStars = prize.stars;
+    record = std::max(record, prize.stars);
     if (level.opens) progress.*level.opens = true;
     aPoints = prize.points - rewards::BaseFor(MatchTerms()).deduction;
     GameManager::Instance().aPoints += aPoints;

@@ -6,7 +6,11 @@
 namespace dm {
 
 void FlameOnScript::Enable() {
-    Listen(SpriteAnimations::BoundryFlames, [this] { StartRoutine(Flames()); });
+    Listen(SpriteAnimations::BoundryFlames, &FlameOnScript::StartFlames);
+}
+
+void FlameOnScript::StartFlames() {
+    StartRoutine(Flames());
 }
 
 Routine FlameOnScript::Flames() {

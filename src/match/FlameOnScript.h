@@ -13,6 +13,7 @@ public:
 
 private:
     void Enable() override;
+    void StartFlames();
     Routine Flames();
 };
 

@@ -16,14 +16,17 @@ namespace {
 
 /// Where the striker stands; a ball's distance is measured from here.
 constexpr Vec3 kBatPos{0.02F, 0.02F, -9};
-constexpr float kRestingHeight = 0.025F;
-constexpr float kSteadySpeedChange = 0.15F;
-constexpr float kAlertRadius = 40;
-/// Beyond this a ball is lost.
+constexpr float kRestingHeight = 0.025F;    // m
+constexpr float kSteadySpeedChange = 0.15F; // m/s
+constexpr float kAlertRadius = 40;          // m
+constexpr float kFieldSizeUnit = 100;       // square metres
+/// Beyond this many metres a ball is lost.
 constexpr float kFarDistance = 200;
 
 void Send(Collider& detection, SceneObject& ball) {
-    if (const Ref<FielderMovement> fielder = detection.Object().Get<FielderMovement>()) fielder->SendAfter(ball);
+    Log("SphereCast");
+    if (const Ref<FielderMovement> fielder = detection.Object().Get<FielderMovement>())
+        fielder->SendAfter(ball);
 }
 
 } // namespace
@@ -81,7 +84,7 @@ void MatchBall::LateUpdate() {
     const Vec3 position = Object().Position();
     const float speed = Length(rbody->velocity);
     ballDistace = Distance(kBatPos, position);
-    ballToBoundry = SquaredLength(position) / 100;
+    ballToBoundry = SquaredLength(position) / kFieldSizeUnit;
     velDiff = std::abs(speed - velDiff);
 
     if (ballDistace > kFarDistance) {
@@ -102,11 +105,13 @@ void MatchBall::LieUnattended() {
 }
 
 bool MatchBall::HasStoppedInContact() const {
-    return ballVelocity <= traits.stopThreshold && ballDistace <= traits.contactRestRadius && !referee->keepBall;
+    return ballVelocity <= traits.stopThreshold && ballDistace <= traits.contactRestRadius &&
+           !referee->keepBall;
 }
 
 bool MatchBall::WantsFielders() const {
-    return !referee->chacing && ballVelocity <= (referee->keepBall ? traits.alertSpeed : traits.looseAlertSpeed);
+    return !referee->chacing &&
+           ballVelocity <= (referee->keepBall ? traits.alertSpeed : traits.looseAlertSpeed);
 }
 
 void MatchBall::CapSpeed(float maxVelocity) {
@@ -131,7 +136,8 @@ void MatchBall::LeaveToTheWicket() {
 }
 
 void MatchBall::AlertFielders() {
-    for (const Ref<Collider>& detection : CollidersWithin(Object().Position(), kAlertRadius, layers::kFielder)) {
+    for (const Ref<Collider>& detection :
+         CollidersWithin(Object().Position(), kAlertRadius, layers::kFielder)) {
         Send(*detection, Object());
     }
 }

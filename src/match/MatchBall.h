@@ -59,8 +59,8 @@ protected:
     const Traits traits;
     Ref<EventManager> referee;
     Ref<Body> rbody;
-    float ballVelocity = 0;
-    float ballDistace = 0;
+    float ballVelocity = 0; ///< Its speed at the last frame update.
+    float ballDistace = 0;  ///< From the striker, at the last late update.
 
 private:
     void StartCastCheck();
@@ -73,7 +73,7 @@ private:
     Ref<BallTrackerScript> ballTracker;
     float fieldSize = 1;
     float ballToBoundry = 0; ///< The squared distance from the middle over 100, like `fieldSize`.
-    float velDiff = 0;
+    float velDiff = 0;       ///< The speed less the last value of this, unsigned.
 };
 
 } // namespace dm

@@ -8,7 +8,16 @@ namespace dm {
 
 namespace {
 
+/// The bounciness after a delivery's first bounce.
 constexpr float kDeadBounce = 0.2F;
+
+/// A played ball that has touched the pitch can no longer be a six or a catch.
+void GroundPlayedBall() {
+    EventManager& referee = EventManager::Instance();
+    if (!referee.shotMade && !referee.batHit) return;
+    referee.groundHit = true;
+    Log("groundHit pitch");
+}
 
 } // namespace
 
@@ -32,13 +41,14 @@ void PitchBounce::FrameUpdate() {
 }
 
 void PitchBounce::ContactStart(const Contact& /*contact*/) {
-    EventManager& referee = EventManager::Instance();
-    if (referee.shotMade || referee.batHit) referee.groundHit = true;
+    GroundPlayedBall();
     if (++bounces > 1) pitchMat->bounciness = kDeadBounce;
 }
 
 void PitchBounce::ContactEnd(const Contact& /*contact*/) {
     pitchMat->bounciness = kDeadBounce;
+    // By now it is rolling, and may have met the bat on the way.
+    if (bounces > 2) GroundPlayedBall();
 }
 
 } // namespace dm

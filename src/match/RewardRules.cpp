@@ -32,8 +32,37 @@ constexpr Bonus kLeagueSideBonus{20, 30};
 constexpr Bonus kHardBattingBonus{50, 40};
 constexpr Bonus kNormalBattingBonus{25, 20};
 constexpr Bonus kHardBowlingBonus{30, 30};
+
+// Taken off every reward of a player who faces less than the fastest bowling.
+constexpr int kSlowPaceDeduction = 15;
+constexpr int kNormalPaceDeduction = 5;
+
+/// A win pays these Awesome points on top of a single innings' ranking points.
 constexpr int kWinPoints = 40;
+
+/// Ranking points for a result, after one innings and after two.
+struct RankPoints {
+    int singleInnings;
+    int bothInnings;
+
+    int For(const Terms& terms) const { return terms.bothSidesBat ? bothInnings : singleInnings; }
+};
+
+constexpr RankPoints kCupWinRank{30, 65};
+constexpr RankPoints kFriendlyWinRank{20, 45};
+constexpr RankPoints kTieRank{10, 15};
+
 constexpr ChallengePrize kTopPrize{3, 200, 30};
+constexpr ChallengePrize kOnTargetPrize{2, 130, 15};
+constexpr ChallengePrize kNearTargetPrize{1, 80, 10};
+constexpr ChallengePrize kTiedOverPrize{1, 80, 15};
+
+struct BottlesTier {
+    int fewestKnocked;
+    ChallengePrize prize;
+};
+
+constexpr BottlesTier kBottlesTiers[] = {{7, kTopPrize}, {5, {2, 60, 15}}, {4, {1, 30, 10}}};
 
 bool PlayerBats(const Terms& terms) {
     return terms.bothSidesBat || !terms.playerBowling;
@@ -45,12 +74,8 @@ Bonus OppositionBonus(int team) {
 }
 
 Bonus BattingBonus(const Terms& terms) {
-    if (!PlayerBats(terms)) {
-        return {};
-    }
-    if (terms.hardBatting) {
-        return kHardBattingBonus;
-    }
+    if (!PlayerBats(terms)) return {};
+    if (terms.hardBatting) return kHardBattingBonus;
     return terms.easyBatting ? Bonus{} : kNormalBattingBonus;
 }
 
@@ -59,38 +84,29 @@ Bonus BowlingBonus(const Terms& terms) {
 }
 
 int Deduction(const Terms& terms) {
-    if (!PlayerBats(terms)) {
-        return 0;
-    }
-    if (terms.normalPace) {
-        return 5;
-    }
-    return terms.fastPace ? 0 : 15;
+    if (!PlayerBats(terms)) return 0;
+    if (terms.normalPace) return kNormalPaceDeduction;
+    return terms.fastPace ? 0 : kSlowPaceDeduction;
 }
 
 Payout WinPayout(const Terms& terms, const Base& base, int points) {
-    const int bonus = terms.friendly ? 20 : 30;
-    const int fullMatchBonus = terms.friendly ? 45 : 65;
-    return {points + base.addedSkillPoints + bonus - base.deduction + kWinPoints,
-            base.addedRankPoints + (terms.bothSidesBat ? fullMatchBonus : bonus) - base.deduction, true,
-            true};
+    const RankPoints rank = terms.friendly ? kFriendlyWinRank : kCupWinRank;
+    return {.points = points + base.addedSkillPoints + rank.singleInnings + kWinPoints - base.deduction,
+            .rankPoints = base.addedRankPoints + rank.For(terms) - base.deduction,
+            .banksPoints = true,
+            .banksRank = true};
 }
 
 Payout LossPayout(const Terms& terms, const Base& base, int points) {
-    if (terms.friendly) {
-        points = (points + (terms.playerBowling ? base.addedSkillPoints : 0)) / 4;
-    }
-    return {points, 0, true, false};
+    if (terms.friendly) points = (points + (terms.playerBowling ? base.addedSkillPoints : 0)) / 4;
+    return {.points = points, .banksPoints = true};
 }
 
 Payout TiePayout(const Terms& terms, const Base& base, int points) {
-    if (terms.friendly) {
-        points = (points + base.addedSkillPoints) / 2;
-    }
-    if (terms.friendly && !terms.bothSidesBat) {
-        return {points, base.addedRankPoints, true, true};
-    }
-    return {points, base.addedRankPoints + (terms.bothSidesBat ? 15 : 10) - base.deduction, true, true};
+    if (terms.friendly) points = (points + base.addedSkillPoints) / 2;
+    const int bonus = terms.friendly && !terms.bothSidesBat ? 0 : kTieRank.For(terms) - base.deduction;
+    return {
+        .points = points, .rankPoints = base.addedRankPoints + bonus, .banksPoints = true, .banksRank = true};
 }
 
 } // namespace
@@ -105,38 +121,26 @@ Base BaseFor(const Terms& terms) {
 }
 
 Outcome ResultOf(int total, int target, bool playerBowling) {
-    if (total == target) {
-        return Outcome::Tie;
-    }
+    if (total == target) return Outcome::Tie;
     return (total > target) != playerBowling ? Outcome::Win : Outcome::Loss;
 }
 
 Payout MatchPayout(Outcome result, const Terms& terms, int inningsPoints) {
-    if (terms.practice) {
-        return {.points = inningsPoints};
-    }
+    if (terms.practice) return {.points = inningsPoints};
     const Base base = BaseFor(terms);
-    if (result == Outcome::Tie) {
-        return TiePayout(terms, base, inningsPoints);
-    }
+    if (result == Outcome::Tie) return TiePayout(terms, base, inningsPoints);
     return result == Outcome::Win ? WinPayout(terms, base, inningsPoints)
                                   : LossPayout(terms, base, inningsPoints);
 }
 
 ChallengePrize CountPrize(int count, int target, int margin) {
-    if (count >= target + margin) {
-        return kTopPrize;
-    }
-    if (count >= target) {
-        return {2, 130, 15};
-    }
-    return count >= target - margin ? ChallengePrize{1, 80, 10} : ChallengePrize{};
+    if (count >= target + margin) return kTopPrize;
+    if (count >= target) return kOnTargetPrize;
+    return count >= target - margin ? kNearTargetPrize : ChallengePrize{};
 }
 
 ChallengePrize SuperOverPrize(Outcome result) {
-    if (result == Outcome::Tie) {
-        return {1, 80, 15};
-    }
+    if (result == Outcome::Tie) return kTiedOverPrize;
     return result == Outcome::Win ? kTopPrize : ChallengePrize{};
 }
 
@@ -145,13 +149,10 @@ ChallengePrize SurvivalPrize(bool survived) {
 }
 
 ChallengePrize BottlesPrize(int knocked) {
-    if (knocked >= 7) {
-        return kTopPrize;
+    for (const BottlesTier& tier : kBottlesTiers) {
+        if (knocked >= tier.fewestKnocked) return tier.prize;
     }
-    if (knocked >= 5) {
-        return {2, 60, 15};
-    }
-    return knocked == 4 ? ChallengePrize{1, 30, 10} : ChallengePrize{};
+    return {};
 }
 
 } // namespace dm::rewards

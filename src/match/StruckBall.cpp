@@ -22,8 +22,9 @@ void StruckBall::PhysicsStep() {
 }
 
 void StruckBall::ContactStart(const Contact& /*contact*/) {
-    EndFinishedThrow();
-    if (!IsDestroyed() && IsAtBoundary() && !referee->groundHit && CanScoreBoundary()) EndAtBoundary(Boundary::Six);
+    EndFinishedThrow("throw destroyed");
+    if (!IsDestroyed() && IsAtBoundary() && !referee->groundHit && CanScoreBoundary())
+        EndAtBoundary(Boundary::Six);
 }
 
 void StruckBall::ContactDuring(const Contact& /*contact*/) {
@@ -35,12 +36,12 @@ void StruckBall::ContactDuring(const Contact& /*contact*/) {
     } else if (WantsFielders()) {
         AlertFielders();
     }
-    EndFinishedThrow();
+    EndFinishedThrow("stay throw destroyed");
 }
 
-void StruckBall::EndFinishedThrow() {
+void StruckBall::EndFinishedThrow(const char* logLine) {
     if (!referee->returnBall || referee->throwReturn) return;
-    Log("throw destroyed");
+    Log(logLine);
     destroyThrow->StartCamCheck();
     DestroyBall();
 }

@@ -19,7 +19,8 @@ private:
     void PhysicsStep() override;
     void ContactStart(const Contact& contact) override;
     void ContactDuring(const Contact& contact) override;
-    void EndFinishedThrow();
+    /// A throw that has passed the stumps ends with its next touch of the ground.
+    void EndFinishedThrow(const char* logLine);
 
     const float maxVelocity;
     Ref<DestroyThrow> destroyThrow;

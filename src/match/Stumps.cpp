@@ -22,13 +22,12 @@ void Stumps::Break(const SoundClip& clip, float volumeScale) {
     source->PlayOnce(clip, volumeScale);
 }
 
-bool Stumps::checkRunOut(bool atStrikersEnd) {
+bool Stumps::checkRunOut(End end) {
     EventManager& referee = EventManager::Instance();
     if (referee.runComplete || !referee.CanTakeWicket()) return false;
-    Log("checkRunOut");
     referee.wicketDown = true;
-    referee.strikeWicket = atStrikersEnd;
-    referee.nonstrikeWicket = !atStrikersEnd;
+    referee.strikeWicket = end == End::Strikers;
+    referee.nonstrikeWicket = end == End::Bowlers;
     referee.BowlerGotWicket();
     return true;
 }

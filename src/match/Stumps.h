@@ -16,10 +16,12 @@ public:
     void SetWicketState(WICKETSTATE newState);
 
 protected:
+    enum class End { Strikers, Bowlers };
+
     void Start() override;
     void Break(const SoundClip& clip, float volumeScale);
     /// Gives the batsman out at this end if he is short of his ground. Returns whether it did.
-    static bool checkRunOut(bool atStrikersEnd);
+    static bool checkRunOut(End end);
     Routine WicketReset();
 
     Ref<SoundSource> source;

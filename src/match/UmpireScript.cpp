@@ -20,6 +20,7 @@ constexpr int kHighestOutRoll = 54;
 constexpr float kSecondsToDecide = 2;
 constexpr float kSecondsOfSignal = 1;
 
+// Moving square; metres, m/s and degrees.
 constexpr Vec3 kRightEnd{-15, 0, 13};
 constexpr Vec3 kLeftEnd{15, 0, 13};
 constexpr float kStandingYaw = 180.25F;
@@ -82,7 +83,9 @@ Routine UmpireScript::Decide() {
         NotOutLBW.Raise();
         co_return;
     }
-    const bool out = std::abs(padContact.x) <= kPlumb || RandomInt(1, 101) <= kHighestOutRoll;
+    const bool plumb = std::abs(padContact.x) <= kPlumb;
+    if (!plumb) co_await NextFrame{};
+    const bool out = plumb || RandomInt(1, 101) <= kHighestOutRoll;
     umpireAnim->SetUmpireState(out ? OUT : NOTOUT);
     co_await Seconds{kSecondsOfSignal};
     if (out) {

@@ -35,6 +35,7 @@ private:
     void Start() override;
 
     Routine LBW();
+    /// Signals the decision, and after a moment makes it count.
     Routine Decide();
     static void GiveOut();
     void AskToRun(Vec3 targetEnd);

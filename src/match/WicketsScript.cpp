@@ -47,7 +47,7 @@ void WicketsScript::ZoneEnter(Collider& /*other*/) {
 
 Routine WicketsScript::ThrowHit() {
     Break(spinWicketClip, kBreakVolume);
-    if (!checkRunOut(true)) {
+    if (!checkRunOut(End::Strikers)) {
         while (!EventManager::Instance().camRotDone) co_await NextFrame{};
     }
     co_await WicketReset();

@@ -1,3 +1,4 @@
+#include "fielding/FieldingRules.h"
 #include "platform/physics/Physics.h"
 #include "support/MatchTest.h"
 
@@ -17,6 +18,10 @@ protected:
         Vec3 point;
         double time;
     };
+
+    static void RemoveOuterWall() {
+        while (const Ref<SceneObject> piece = FindByName("OuterWall")) piece->Destroy();
+    }
 
     /// Where and when the ball reaches the plane at which `distanceLeft` is zero.
     Crossing Follow(Ref<Body> ball, const std::function<float(Vec3)>& distanceLeft) {
@@ -84,9 +89,9 @@ TEST_F(BallFlightTest, ReferenceShotsCarryAsMeasured) {
         float stopsAt; // 0 for a ball that reaches the rope
         Boundary boundary;
     } cases[] = {
-        {{37, 10}, 77.2F, 2.09, 0, Boundary::Six},           {{33, 1}, 14.2F, 0.43, 0, Boundary::Four},
-        {{27.5F, -1.5F}, 5.4F, 0.19, 66.3F, Boundary::None}, {{13, 10}, 27.1F, 2.09, 39.1F, Boundary::None},
-        {{13, 3.5F}, 10.8F, 0.83, 20.9F, Boundary::None},
+        {{38, 12}, 94.6F, 2.49, 0, Boundary::Six},      {{37, 10}, 77.2F, 2.09, 0, Boundary::Six},
+        {{33, 1}, 14.2F, 0.43, 0, Boundary::Four},      {{27.5F, -1.5F}, 5.4F, 0.19, 66.3F, Boundary::None},
+        {{13, 10}, 27.1F, 2.09, 39.1F, Boundary::None}, {{13, 3.5F}, 10.8F, 0.83, 20.9F, Boundary::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstBounce);
@@ -94,6 +99,7 @@ TEST_F(BallFlightTest, ReferenceShotsCarryAsMeasured) {
         StartMatch();
         Bowl();
         RemoveOutfielders();
+        RemoveOuterWall();
         const Ref<Body> ball = Hit({c.speeds, 0});
         const double struck = GameTime();
         const Crossing bounce = Follow(ball, HeightOverGround);
@@ -105,6 +111,36 @@ TEST_F(BallFlightTest, ReferenceShotsCarryAsMeasured) {
             Await([&] { return Length(ball->velocity) < 0.01F; }, "the ball to stop");
             EXPECT_NEAR(ball->Object().Position().x, c.stopsAt, 0.5);
         }
+    }
+}
+
+TEST_F(BallFlightTest, ReferenceThrowsPassTheirTargetAsMeasured) {
+    constexpr float kSpeed = 28;
+    constexpr float kTargetHeight = 0.05F;
+    // A thrower aims from where he stands, and lets go an arm's length nearer.
+    constexpr Vec3 kHand{-1.1F, 1.57F, 0};
+    const struct {
+        float distance;
+        float heightAtTarget;
+        double seconds;
+    } cases[] = {{20, 0.26F, 0.67}, {60, 0.48F, 2.10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        Restart();
+        StartMatch();
+        Bowl();
+        RemoveOutfielders();
+        Hit({0, 12, 0});
+        ThrowAtStumps(-10);
+        const Ref<Body> ball = FindByTag<Body>("BallHitTag");
+        ball->Object().SetPosition(kRight * c.distance + kHand);
+        ball->velocity = ThrowVelocity({-c.distance, kTargetHeight - kHand.y, 0}, c.distance, kSpeed,
+                                       Length(Gravity()), 17);
+        const double thrown = GameTime();
+        const Crossing target = Follow(ball, [](Vec3 position) { return position.x; });
+        EXPECT_NEAR(target.point.y, c.heightAtTarget, 0.03);
+        EXPECT_NEAR(target.time - thrown, c.seconds, 0.05);
+        EXPECT_NEAR(Follow(ball, HeightOverGround).point.x, -1.2, 0.5);
     }
 }
 

@@ -86,6 +86,56 @@ TEST_F(DeliveryTest, TheRopeDecidesBetweenFourAndSix) {
     EXPECT_EQ(Referee().aPoints, 25);
 }
 
+TEST_F(DeliveryTest, AWellTimedShotThatStopsShortScoresOnlyTheRunsRun) {
+    StartMatch();
+    PushAndRun(1);
+    Referee().six = true;
+    CompleteRun(2);
+    ThrowAtStumps(10);
+    EXPECT_EQ(FinishDelivery(), (BallRecord{.runs = 2, .stroke = Stroke::Timed}));
+}
+
+TEST_F(DeliveryTest, AnOverthrowToTheRopeKeepsTheRunsMade) {
+    StartMatch();
+    PushAndRun(1);
+    ThrowAtStumps(0);
+    FindByTag<Body>("BallHitTag")->velocity = {45, 12, 0};
+    EXPECT_EQ(FinishDelivery(), (BallRecord{.runs = 1, .stroke = Stroke::Timed}));
+}
+
+TEST_F(DeliveryTest, ABallThatLiesUnnoticedInTheDeepIsFetched) {
+    StartMatch();
+    Bowl();
+    const Ref<Body> ball = Hit({0, 5, 0});
+    Tick();
+    ball->Object().SetPosition({-45, 0.03F, -45});
+    ball->velocity = Vec3{0};
+    Await([] { return Referee().fielded; }, "a fielder");
+    FinishDelivery();
+    EXPECT_EQ(Referee().rescues, 0);
+}
+
+TEST_F(DeliveryTest, AFullTossDrivenIntoThePitchIsGroundedAtOnce) {
+    StartMatch();
+    Bowl({.z = -9.5F});
+    const Ref<Body> ball = Hit({0, -10, 5});
+    Await([&] { return ball->velocity.y > 0; }, "the bounce");
+    EXPECT_TRUE(Referee().groundHit);
+}
+
+TEST_F(DeliveryTest, NothingOfOneDeliveryIsLeftForTheNext) {
+    StartMatch();
+    Bowl();
+    Await([] { return UmpireScript::Instance().pitchContact.x > 0; }, "the ball to pitch");
+    EventManager& referee = Referee();
+    const auto flags = {&referee.blocked, &referee.leave, &referee.keeperCaught, &referee.returnBall,
+                        &referee.checkingLBW};
+    for (bool* flag : flags) *flag = true;
+    FinishDelivery();
+    for (const bool* flag : flags) EXPECT_FALSE(*flag);
+    EXPECT_EQ(UmpireScript::Instance().pitchContact, Vec3{0});
+}
+
 TEST_F(DeliveryTest, BowledBringsInTheNextBatsman) {
     StartMatch();
     RemoveStriker();
@@ -137,6 +187,34 @@ TEST_F(DeliveryTest, RunOutsAtBothEnds) {
         EXPECT_EQ(LineUp().b, c.nonStriker);
         EXPECT_EQ(Referee().rescues, 0);
     }
+}
+
+TEST_F(DeliveryTest, ARunOutIsADuckByTheScoreOfTheBatsmanWhoLeaves) {
+    StartMatch();
+    Referee().batsminScores[0] = 12;
+    PushAndRun(0);
+    Tap("Run");
+    RunFor(1.5);
+    ThrowAtStumps(10);
+    FinishDelivery();
+    EXPECT_EQ(Game().ducks, 0);
+}
+
+TEST_F(DeliveryTest, ASecondRunOfferDoesNotSetTheComputerOffTwice) {
+    StartMatch({.kind = MatchKind::Bowling});
+    RemoveStriker();
+    Bowl();
+    RemoveOutfielders();
+    Hit(kPush);
+    Referee().runDamit = true;
+    Referee().StartRunOption();
+    Await([] { return Referee().running; }, "the run");
+    Referee().StartRunOption();
+    RunFor(1);
+
+    const float before = Referee().runDistance;
+    RunFor(0.5);
+    EXPECT_NEAR(before - Referee().runDistance, 3.5, 0.5);
 }
 
 TEST_F(DeliveryTest, AThrowThatBeatsNobodyLeavesTheSingleAndTheChangeOfEnds) {

@@ -71,7 +71,7 @@ TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndLeavesTheCareerAlone) {
     Game().targetTotal = 5;
     HitASix();
 
-    EXPECT_EQ(Referee().noStars, 2);
+    EXPECT_EQ(Referee().noStars, 0) << "only stars that raise the record are shown";
     EXPECT_EQ(progress.sixesStars, 3);
     EXPECT_EQ(progress.sixesStarsL2, 0);
     EXPECT_EQ(Game().aPoints, 125);
