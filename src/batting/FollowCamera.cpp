@@ -124,17 +124,17 @@ void FollowCamera::TurnToStumps(const Path& path) {
     EventManager& referee = EventManager::Instance();
     const Vec3 returnTarget = referee.wickysEnd ? sWickets : nonSWickets;
     const bool backsOff = referee.wickysEnd && path.keepersEndPosition;
-    const float returnAngle =
-        Glide(backsOff ? path.keepersEndPosition : path.chasePosition, returnTarget, path.returnDamping);
+    const float returnAngle = Glide(backsOff ? path.keepersEndPosition : path.chasePosition, returnTarget,
+                                    path.returnDamping, path.returnTurn);
     if (returnAngle < handling.settledDegrees) referee.camRotDone = true;
 }
 
-float FollowCamera::Glide(std::optional<Vec3> position, Vec3 target, float turnRate) {
+float FollowCamera::Glide(std::optional<Vec3> position, Vec3 target, float turnRate, Blend turn) {
     SceneObject& camera = Object();
     if (position) camera.SetPosition(Lerp(camera.Position(), *position, FrameTime() * moveDamping));
     const Vec3 toTarget = target - camera.Position();
     const Quat targetRotation = Facing(toTarget, camera.Rotation());
-    camera.SetRotation(Slerp(camera.Rotation(), targetRotation, FrameTime() * turnRate));
+    camera.SetRotation(turn(camera.Rotation(), targetRotation, FrameTime() * turnRate));
     return AngleBetween(camera.Forward(), toTarget);
 }
 

@@ -45,6 +45,9 @@ protected:
         bool returnBall;
     };
 
+    /// Blends from one rotation toward another by a fraction.
+    using Blend = Quat (*)(Quat from, Quat to, float fraction);
+
     /// One way of following the ball.
     struct Path {
         const char* name;
@@ -52,6 +55,7 @@ protected:
         bool (*isTurnDone)(const Turn&);
         float returnDamping;                         ///< Turning rate toward the stumps, a second.
         std::optional<Vec3> keepersEndPosition = {}; ///< Where it backs off to for a throw to the keeper.
+        Blend returnTurn = Slerp;
     };
 
     struct Handling {
@@ -91,7 +95,7 @@ private:
     void ChaseBall(const Path& path);
     void TurnToStumps(const Path& path);
     /// One frame of gliding to `position` and turning to `target`; returns the degrees still to turn.
-    float Glide(std::optional<Vec3> position, Vec3 target, float turnRate);
+    float Glide(std::optional<Vec3> position, Vec3 target, float turnRate, Blend turn = Slerp);
 
     Handling handling;
     Vec3 currentPos{0};

@@ -12,7 +12,7 @@ namespace {
 
 using namespace intervals;
 using PADSSTATE = PadsControlScript::PADSSTATE;
-using enum PADSSTATE;
+using enum PadsControlScript::PADSSTATE;
 using enum PadsControlScript::Starter;
 
 constexpr Vec3 kRightHandedGuard{0.15F, 0, -9.52F};

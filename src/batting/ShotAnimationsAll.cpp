@@ -11,7 +11,7 @@ namespace {
 
 using namespace intervals;
 using BATSTATE = ShotAnimationsAll::BATSTATE;
-using enum BATSTATE;
+using enum ShotAnimationsAll::BATSTATE;
 using Shot = ShotStarter;
 using Pads = PadsControlScript::Starter;
 

@@ -31,10 +31,12 @@ void Willow::Start() {
 
 void Willow::ColliderOn() {
     batcollider->SetEnabled(true);
+    if (handle) handle->SetEnabled(true);
 }
 
 void Willow::ColliderOFF() {
     batcollider->SetEnabled(false);
+    if (handle) handle->SetEnabled(false);
 }
 
 void Willow::ContactStart(const Contact& contact) {

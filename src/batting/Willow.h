@@ -18,6 +18,7 @@ public:
     static constexpr Vec3 kBladeSize{0.145F, 0.711F, 0.125F};
 
     Ref<Collider> batcollider; ///< Switched off by a contact, so that there is one a delivery.
+    Ref<Collider> handle;      ///< Optional; switched with `batcollider`.
     SoundClip hitEdge{"hitEdge"};
 
     void ColliderOn();

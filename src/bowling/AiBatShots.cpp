@@ -18,7 +18,8 @@ void AiBatShots::SetAiBatShotState(AIBATSTATE state) {
 }
 
 void AiBatShots::HoldUpright() {
-    line = swingTarget->Object().Position().x;
+    // The target has yet to move into the box of this stroke.
+    line = Clamp(swingTarget->Object().Position().x, swingTarget->xClamp, swingTarget->xClampMax);
 }
 
 void AiBatShots::PhysicsStep() {

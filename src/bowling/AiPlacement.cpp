@@ -121,6 +121,7 @@ const LineRule& ShortAngleChoice(bool leftHanded, float x) {
 }
 
 const Option& DrawOption(std::span<const Option> options, const ZoneWeights& zones) {
+    if (options.size() == 1) return options.front();
     float total = 0;
     for (const Option& option : options) total += option.Weight(zones);
     float roll = RandomFloat(1, total);

@@ -23,6 +23,12 @@ constexpr Vec3 rightPos{-13, 4.5F, 12};
 constexpr Vec3 behind{0, 3.5F, 11};
 constexpr float returnDamping = 2.8F;
 
+/// Unlike `Slerp`, this starts a wide turn slowly.
+Quat LinearTurn(Quat from, Quat to, float fraction) {
+    const Quat nearer = glm::dot(from, to) < 0 ? -to : to;
+    return glm::normalize(glm::lerp(from, nearer, Clamp01(fraction)));
+}
+
 } // namespace
 
 Routine TouchBowlingScript::FirstCamCheck() {
@@ -76,23 +82,23 @@ void TouchBowlingScript::miniGameSet() {
 
 const FollowCamera::Path& TouchBowlingScript::PathOf(View view) const {
     static constexpr auto throwPassesBelow = [](const Turn& t) { return t.pitch > 42 && t.returnBall; };
+    // clang-format off
     static const Path paths[] = {
-        {"FollowBallRight",
-         {},
+        {"FollowBallRight", {},
          [](const Turn& t) { return t.yaw < 184.3F || throwPassesBelow(t); },
          returnDamping},
-        {"FollowBallLeft",
-         {},
+        {"FollowBallLeft", {},
          [](const Turn& t) { return t.yaw > 175.7F || throwPassesBelow(t); },
          returnDamping},
         {"FollowBallBackLeft", leftPos,
          [](const Turn& t) { return (t.wickysEnd ? t.yaw < 195 : t.yaw > 233) || throwPassesBelow(t); },
-         returnDamping},
+         returnDamping, {}, LinearTurn},
         {"FollowBallBackRight", rightPos,
          [](const Turn& t) { return (t.wickysEnd ? t.yaw > 165 : t.yaw < 127) || throwPassesBelow(t); },
-         returnDamping},
+         returnDamping, {}, LinearTurn},
         {"FollowBallBehind", behind, IsTurnBehindDone, returnDamping},
     };
+    // clang-format on
     return paths[static_cast<int>(view)];
 }
 

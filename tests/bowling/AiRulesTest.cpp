@@ -78,5 +78,12 @@ TEST_F(AiPlacementTest, HeHitsWithTheLineAndAwayFromTheSlips) {
     EXPECT_LT(behindPoint, 30);
 }
 
+TEST_F(AiPlacementTest, AnOffsetNeverTurnsAShotPastTheFinestAngle) {
+    const ZoneWeights zones = ReadField(1)->zones;
+    EXPECT_EQ(DrawShotDirection(zones, true, false, 0.5F, 60), 170);
+    EXPECT_EQ(DrawShotDirection(zones, false, false, -0.5F, -60), -170);
+    EXPECT_GE(DrawShotDirection(zones, false, false, -0.5F, 60), -110);
+}
+
 } // namespace
 } // namespace dm::test

@@ -82,7 +82,7 @@ Collider& AddPad(SceneObject& object, float radius, Vec3 center) {
 
 /// A batsman whose strokes are drawn to meet `ball`.
 Player BuildStrokePlayer(SceneObject& object, SceneObject& ball, const MatchStage& stage) {
-    const Player player = BuildPlayer(
+    Player player = BuildPlayer(
         object, {.gear = art::Gear::Batsman, .kit = stage.batKit, .bat = stage.batMat, .aims = true});
     player.aim->target = ball;
     StrokeFitter& fitter = object.Add<StrokeFitter>();
@@ -144,7 +144,9 @@ ComputersBat BuildComputersBat(SceneObject& base, SceneObject& swingTarget, bool
     shots.restPosition = {leftHanded ? 0.3F : -0.3F, 3.5F, 0}; // above any ball that he leaves
     Collider& handle = MakeWillow(object.Add<Collider>().Capsule(0.03F, 0.2F, {0, -0.06F, -0.03F}));
     Collider& blade = MakeWillow(object.Add<Collider>().Box(AiBat::kBladeSize, AiBat::kBladeCenter));
-    object.Add<AiBat>().batcollider = blade;
+    AiBat& bat = object.Add<AiBat>();
+    bat.batcollider = blade;
+    bat.handle = handle;
     object.SetLocalPosition(shots.restPosition).SetActive(!leftHanded);
     return {object, handle, blade};
 }
