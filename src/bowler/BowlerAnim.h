@@ -83,6 +83,7 @@ public:
     void SetFielderLegsState(FIELDERSTATELEGS value) override;
     Collider& Capsule() const override { return *bowlerCloseCollider; }
     void Collect(Body& ball) override;
+    void StartThrowBall() override;
 
 private:
     void Wake() override;
@@ -104,6 +105,7 @@ private:
     Routine KeepBall() override;
     void ResetFielding();
     void MeetInDive(Body& ball);
+    Routine CollectedDive(float ballSpeed);
     Routine PickUpAndReturn(float killTime, float holdTime);
     Routine PickUpOffPads(Vec3 place);
     void ReturnOrRelax(bool throwIt);

@@ -12,12 +12,14 @@ namespace {
 using State = BowlerAnim::BOWLERSTATE;
 
 constexpr ThrowingArm kArm{
-    .minSpeed = 12, .maxSpeed = 18, .shortfall = 0.8f, .overshoot = 0.1f, .maxRise = 8};
-constexpr TakeBands kBands{.knee = 0.8f, .chest = 1.55f, .overhead = 2.5f};
-constexpr float kDodgeSpeed = 35;
-constexpr float kDiveStopChance = 0.6f;
-constexpr float kWindUpSeconds = 0.2f;
-constexpr float kCloseRunOut = 0.7f; // metres that a batsman who was in had still to run
+    .minSpeed = 12, .maxSpeed = 18, .shortfall = 0.8F, .overshoot = 0.1F, .maxRise = 8};
+constexpr TakeBands kBands{.knee = 0.8F, .chest = 1.55F, .overhead = 2.5F};
+constexpr GatherTime kGatherTime{.shortest = 0.02F, .longest = 0.1F};
+constexpr GatherTime kDiveGatherTime{.shortest = 0.06F, .longest = 0.2F};
+constexpr float kDodgeSpeed = 35; // m/s
+constexpr float kDiveStopChance = 0.6F;
+constexpr float kWindUpSeconds = 0.2F;
+constexpr float kCloseRunOut = 0.7F; // metres that a batsman who was in had still to run
 
 State TakeState(Take take, BallHistory history) {
     if (take == Take::CollectedBall)
@@ -44,8 +46,8 @@ State AsBowler(BallHandler::FIELDERSTATE state) {
 
 /// A ball off the pads is worth a throw only if it has run away from the pitch.
 bool WorthThrowing(Vec3 ballDistance) {
-    return (!EventManager::Instance().wicketDown && ballDistance.x >= 1.75f) || ballDistance.x <= -1.75f ||
-           ballDistance.z >= 10.9f;
+    return (!EventManager::Instance().wicketDown && ballDistance.x >= 1.75F) || ballDistance.x <= -1.75F ||
+           ballDistance.z >= 10.9F;
 }
 
 } // namespace
@@ -77,7 +79,7 @@ void BowlerAnim::ZoneEnter(Collider& other) {
     const bool tooHot = Length(ball.velocity) > kDodgeSpeed && referee.shotMade;
     parentMovement->StopJustWatch();
     if (referee.returnBall && !referee.wicketDown) {
-        Schedule(AttemptRunOut(other.Object()));
+        Schedule(AttemptRunOut(other.Object()), {.tag = "bStump"});
     } else if (tooHot || (referee.batHit && !parentMovement->sideDiving)) {
         SetBowlerState(State::DODGE);
         parentMovement->dodge = true;
@@ -94,7 +96,8 @@ void BowlerAnim::Collect(Body& ball) {
     const Vec3 place = ball.Object().Position();
     const Take take = kBands.For(place.y, ball.velocity.y);
     const BallHistory history = HistoryPadsFirst();
-    const float killTime = GatherTime(Length(ball.velocity), 0.02f, 0.1f);
+    const float killTime = kGatherTime.For(Length(ball.velocity));
+    SetLegsWeight(0);
     TakeCharge(ball);
     iHaveTheBallToThrow = true;
     ReachForBall();
@@ -108,11 +111,17 @@ void BowlerAnim::Collect(Body& ball) {
 }
 
 void BowlerAnim::MeetInDive(Body& ball) {
+    if (IsBeingGathered()) return;
+    SetLegsWeight(0);
     if (randFloat > kDiveStopChance) return Schedule(MissedNowRun());
     TakeCharge(ball);
     iHaveTheBallToThrow = true;
-    if (History() == BallHistory::Catchable) return Schedule(Catch(kAtOnce));
-    Schedule(PickUpAndReturn(GatherTime(Length(ball.velocity), 0.06f, 0.2f), kLongHoldTime));
+    Schedule(CollectedDive(Length(ball.velocity)));
+}
+
+Routine BowlerAnim::CollectedDive(float ballSpeed) {
+    if (History() == BallHistory::Catchable) return Catch(kAtOnce);
+    return PickUpAndReturn(kDiveGatherTime.For(ballSpeed), kLongHoldTime);
 }
 
 Routine BowlerAnim::PickUpAndReturn(float killTime, float holdTime) {
@@ -159,8 +168,12 @@ Routine BowlerAnim::AttemptRunOut(Ref<SceneObject> ball) {
     }
 }
 
-Routine BowlerAnim::ThrowNow(Vec3 velocity) {
+void BowlerAnim::StartThrowBall() {
     Log("start throw.");
+    BallHandler::StartThrowBall();
+}
+
+Routine BowlerAnim::ThrowNow(Vec3 velocity) {
     co_await Seconds{kWindUpSeconds};
     MarkThrown();
     LetGo(velocity);

@@ -15,38 +15,51 @@ constexpr std::string_view kCoverTag = "bStumpsCover";
 
 constexpr float kChaseBelow = 20; // m/s of the ball coming back; faster, he can only dive
 constexpr float kDiveBelow = 30;  // faster still, he can only watch
-constexpr float kMaxChaseSpeed = 7.1f;
+constexpr float kMaxChaseSpeed = 7.1F;
 constexpr float kChaseRange = 8; // squared distance over 10: about 9 m
-constexpr float kRunningFrom = 0.16f;
+constexpr float kRunningFrom = 0.16F;
 constexpr float kSlowBall = 3;
-constexpr float kSlowBallCatchRadius = 0.5f;
+constexpr float kSlowBallCatchRadius = 0.5F;
 
 constexpr DiveWindow kChaseDiveWindow{
-    .minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 10, .reach = 5.9f};
+    .minDiveDis = 1.4F, .maxDiveDis = 2.2F, .minBallSpeed = 10, .reach = 5.9F};
 constexpr DiveWindow kStandingDiveWindow{
-    .minDiveDis = 1.4f, .maxDiveDis = 2.2f, .minBallSpeed = 14, .reach = 5.9f};
+    .minDiveDis = 1.4F, .maxDiveDis = 2.2F, .minBallSpeed = 14, .reach = 5.9F};
+constexpr float kChaseLeadSeconds = 0.3F;
+constexpr float kStandingLeadSeconds = 0.2F;
+constexpr float kChaseDiveBallSpeed = 25; // m/s; he does not dive out of a chase for anything faster
+// He dives only while he is this slow, in m/s, and has turned less than this, in degrees.
+constexpr float kChaseDiveSpeed = 1.5F;
+constexpr float kChaseDiveTurn = 23.5F;
+constexpr float kStandingDiveSpeed = 1.7F;
+constexpr float kStandingDiveTurn = 18;
 constexpr int kDiveChecks = 52;
 constexpr int kFramesBetweenDiveChecks = 3;
-constexpr float kLongestDive = 2.35f;
-constexpr float kDiveSpeed = 4.5f;
-constexpr float kGetUpSeconds = 1.8f;
+constexpr float kLongestDive = 2.35F;
+constexpr float kDiveSpeed = 4.5F;
+constexpr float kGetUpSeconds = 1.8F;
 
 constexpr float kWatchRotationSpeed = 5;
 constexpr float kThrowingRotationSpeed = 6;
 constexpr float kWatchSettleDegrees = 8;
-constexpr AimBox kOwnStumps{{-0.2f, 0, 9.85f}, {0.2f, 0.4f, 10.15f}};
-constexpr Vec3 kKeepersEnd{0.2f, 0, -9.85f};
+constexpr AimBox kOwnStumps{{-0.2F, 0, 9.85F}, {0.2F, 0.4F, 10.15F}};
+constexpr Vec3 kKeepersEnd{0.2F, 0, -9.85F};
 
-constexpr float kStumpWaitTime = 1.5f;
-constexpr float kMaxCoverSpeed = 7.65f;
-constexpr Vec3 kStumpLFPos{0.68f, 0, 9.73f};
-constexpr Vec3 kStumpLBPos{0.68f, 0, 10.32f};
-constexpr Vec3 kStumpRFPos{-0.68f, 0, 9.73f};
-constexpr Vec3 kStumpRBPos{-0.68f, 0, 10.3f};
-constexpr Vec3 kStumpFRot{0.02f, 0, 9.35f};
-constexpr Vec3 kStumpFMRot{0.02f, 0, 9.55f};
-constexpr Vec3 kStumpBMRot{0.02f, 0, 10.4f};
-constexpr Vec3 kStumpBRot{0.02f, 0, 10.67f};
+constexpr float kStumpWaitTime = 1.5F;
+constexpr float kMaxCoverSpeed = 7.65F;
+
+/// His places left or right of the stumps, in front or behind, and the points that he faces from them.
+struct StumpMarks {
+    Vec3 StumpLFPos{0.68F, 0, 9.73F};
+    Vec3 StumpLBPos{0.68F, 0, 10.32F};
+    Vec3 StumpRFPos{-0.68F, 0, 9.73F};
+    Vec3 StumpRBPos{-0.68F, 0, 10.3F};
+    Vec3 StumpFRot{0.02F, 0, 9.35F};
+    Vec3 StumpFMRot{0.02F, 0, 9.55F};
+    Vec3 StumpBMRot{0.02F, 0, 10.4F};
+    Vec3 StumpBRot{0.02F, 0, 10.67F};
+};
+constexpr StumpMarks kMarks;
 
 struct CoverMark {
     Vec3 place;
@@ -56,12 +69,14 @@ struct CoverMark {
 
 /// He keeps the stumps between himself and the ball.
 CoverMark CoverMarkFor(Vec3 ball) {
-    if (std::abs(ball.x) < 0.5f) return {kStumpRBPos, kStumpBMRot, false};
+    if (std::abs(ball.x) < 0.5F) return {kMarks.StumpRBPos, kMarks.StumpBMRot, false};
     const bool ballOnRight = ball.x > 0;
     if (ball.z <= 12) {
-        return {ballOnRight ? kStumpRFPos : kStumpLFPos, ball.z <= 4 ? kStumpFRot : kStumpFMRot, ballOnRight};
+        return {ballOnRight ? kMarks.StumpRFPos : kMarks.StumpLFPos,
+                ball.z <= 4 ? kMarks.StumpFRot : kMarks.StumpFMRot, ballOnRight};
     }
-    return {ballOnRight ? kStumpRBPos : kStumpLBPos, ball.z > 18 ? kStumpBRot : kStumpBMRot, !ballOnRight};
+    return {ballOnRight ? kMarks.StumpRBPos : kMarks.StumpLBPos,
+            ball.z > 18 ? kMarks.StumpBRot : kMarks.StumpBMRot, !ballOnRight};
 }
 
 } // namespace
@@ -107,9 +122,12 @@ Routine BowlerRunUpScript::ChaseBall() {
 
 bool BowlerRunUpScript::ChaseStep(Vec3 lastFwd) {
     const BallSighting sighting = SightBall();
-    const Vec3 predictedPos = sighting.After(0.3f);
-    const bool poised = MeasureSpeed() <= 1.5f && sighting.ballVelocity < 25 && !FacesAlongShot(80) &&
-                        AngleBetween(Object().Forward(), lastFwd) < 23.5f;
+    const Vec3 predictedPos = sighting.After(kChaseLeadSeconds);
+    const float bowlerVelocity = MeasureSpeed();
+    const bool sameDir = FacesAlongShot(80);
+    const float ang = AngleBetween(Object().Forward(), lastFwd);
+    const bool poised = bowlerVelocity <= kChaseDiveSpeed && sighting.ballVelocity < kChaseDiveBallSpeed &&
+                        !sameDir && ang < kChaseDiveTurn;
     if (poised && StartSideDive(kChaseDiveWindow, sighting, predictedPos)) return false;
 
     if (sighting.ballVelocity <= kSlowBall) catchCollider->radius = kSlowBallCatchRadius;
@@ -117,10 +135,10 @@ bool BowlerRunUpScript::ChaseStep(Vec3 lastFwd) {
     if (sighting.IsAtFeet()) {
         dodge = true;
     } else if (sighting.RotateDist() <= kChaseRange) {
-        RunToward(predictedPos, kMaxChaseSpeed);
+        RunAfterBall(predictedPos, kMaxChaseSpeed);
     }
     if (!inCollectRange)
-        bowlerAnim->SetBowlerState(fielderVelocity > kRunningFrom ? State::RUN : State::FIELD);
+        bowlerAnim->SetBowlerState(bowlerVelocity > kRunningFrom ? State::RUN : State::FIELD);
     return true;
 }
 
@@ -137,10 +155,11 @@ Routine BowlerRunUpScript::CheckForDive() {
     bowlerAnim->SetLegsWeight(0);
     for (int check = 0; check < kDiveChecks; ++check) {
         if (ChaseIsOver() || !ball) co_return;
-        if (AngleBetween(Object().Forward(), lastFwd) >= 18) break;
+        if (AngleBetween(Object().Forward(), lastFwd) >= kStandingDiveTurn) break;
         const BallSighting sighting = SightBall();
-        const bool poised = MeasureSpeed() <= 1.7f && !FacesAlongShot(90);
-        if (poised && StartSideDive(kStandingDiveWindow, sighting, sighting.After(0.2f))) co_return;
+        const bool poised = MeasureSpeed() <= kStandingDiveSpeed && !FacesAlongShot(90);
+        if (poised && StartSideDive(kStandingDiveWindow, sighting, sighting.After(kStandingLeadSeconds)))
+            co_return;
         for (int frame = 0; frame < kFramesBetweenDiveChecks; ++frame) co_await NextFrame{};
     }
     StartJustWatch();
@@ -209,7 +228,10 @@ Routine BowlerRunUpScript::ReturnRotate() {
     while (!bowlerAnim->releasedBall) {
         // He steadies himself over the last few degrees.
         if (AimStep(tolerance, kSmoothTime) < tolerance.settle) co_await NextFrame{};
-        if (!referee.running && referee.runDecided) Throw();
+        if (!referee.running && referee.runDecided) {
+            Throw();
+            co_await NextFrame{};
+        }
         co_await NextFrame{};
     }
     bowlerAnim->SetLegsWeight(0);
@@ -231,16 +253,16 @@ Routine BowlerRunUpScript::StumpsCoverPos() {
     while (sideDiving) co_await NextFrame{};
     const CoverMark mark = CoverMarkFor(TrackerPosition());
     bowlerAnim->stumpL = mark.stumpL;
-    catchCollider->center = {mark.stumpL ? 0.12f : -0.12f, 0.89f, 0.25f};
+    catchCollider->center = {mark.stumpL ? 0.12F : -0.12F, 0.89F, 0.25F};
     bowlerAnim->SetLegsWeight(0);
     Log("To Stumps");
     const StumpsPost post{.StumpPos = mark.place,
                           .StumpRot = mark.lookPoint,
                           .maxSpeed = kMaxCoverSpeed,
-                          .arrivalRate = 7.5f,
-                          .waitingRate = 9.5f,
-                          .followRate = 8.5f,
-                          .takeRate = 14.5f,
+                          .arrivalRate = 7.5F,
+                          .waitingRate = 9.5F,
+                          .followRate = 8.5F,
+                          .takeRate = 14.5F,
                           .takeRange = 4,
                           .staysTurned = true};
     co_await CoverStumps(post);

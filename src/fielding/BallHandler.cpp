@@ -14,12 +14,12 @@ namespace dm {
 namespace {
 
 constexpr int kSolverOn = 4;
-constexpr float kOneHandedBeyond = 0.85f; // metres to his side
-constexpr float kStumpsCapsuleRadius = 0.45f;
-constexpr float kStumpsReach = 1.5f; // metres; from further off he flicks the ball at them
-constexpr float kReleaseAhead = 1.1f;
-constexpr float kReleaseHeight = 1.57f;
-constexpr float kLookInterval = 0.5f; // seconds between looks to see whether the batsmen run
+constexpr float kOneHandedBeyond = 0.85F; // metres to his side
+constexpr float kStumpsCapsuleRadius = 0.45F;
+constexpr float kStumpsReach = 1.5F;  // metres; from further off he flicks the ball at them
+constexpr float kReleaseAhead = 1.1F; // metres
+constexpr float kReleaseHeight = 1.57F;
+constexpr float kLookInterval = 0.5F; // seconds between looks to see whether the batsmen run
 
 Ref<DestroyThrow> ThrowEnd() {
     return FindByTag<DestroyThrow>("ThrowDesTag");
@@ -87,11 +87,14 @@ BallHistory BallHandler::HistoryPadsFirst() {
                                                                                  : history;
 }
 
+bool BallHandler::IsBeingGathered() {
+    return EventManager::Instance().ballCollected && !EventManager::Instance().fielded;
+}
+
 bool BallHandler::IsFree() const {
     const EventManager& referee = EventManager::Instance();
-    // A ball can fly out of one capsule, which frees it, and into the next while the first man is gathering
-    // it.
-    const bool spokenFor = referee.fielderAllocated || (referee.ballCollected && !referee.fielded);
+    // A ball that flies out of one capsule is no longer allocated, though that man may be gathering it.
+    const bool spokenFor = referee.fielderAllocated || IsBeingGathered();
     return !holdsBall && !spokenFor && !referee.throwReturn && !root->sideDiving;
 }
 
@@ -116,12 +119,12 @@ void BallHandler::Drop() {
 }
 
 void BallHandler::ReachForBall() {
-    const float sideways = Object().WorldToLocal(collectedBall->Position()).x;
+    const Vec3 balldist = Object().WorldToLocal(collectedBall->Position());
     interactionSystem->iterations = kSolverOn;
     interactionSystem->targetTag = "BallTrackerTag";
-    interactionSystem->StartReach(Hand::Right, *interactionObject, sideways > -kOneHandedBeyond);
-    interactionSystem->StartReach(Hand::Left, *interactionObject, sideways < kOneHandedBeyond);
-    if (std::abs(sideways) >= kOneHandedBeyond) Log("one hander");
+    interactionSystem->StartReach(Hand::Right, *interactionObject, balldist.x > -kOneHandedBeyond);
+    interactionSystem->StartReach(Hand::Left, *interactionObject, balldist.x < kOneHandedBeyond);
+    if (std::abs(balldist.x) >= kOneHandedBeyond) Log("one hander");
 }
 
 void BallHandler::SecureBall(bool caught) {

@@ -50,7 +50,7 @@ public:
     Vec3 target{0};              ///< where his throw goes
     bool releasedBall = false;   ///< he has stopped turning, to throw or to keep the ball
     bool otherAnimation = false; ///< a take is playing, which the end of the chase must not cut short
-    bool stumpL = true;
+    bool stumpL = true;          ///< which of the two poses he breaks the stumps in
 
     virtual void SetFielderState(FIELDERSTATE state) = 0;
     virtual void SetFielderLegsState(FIELDERSTATELEGS state) = 0;
@@ -64,20 +64,21 @@ public:
     bool HoldsBall() const { return holdsBall; }
     /// Takes the ball in the way that suits its height, without asking whether he may.
     virtual void Collect(Body& ball) = 0;
-    void StartThrowBall();
+    /// Throws at `target` if the batsmen run, or gives the throw up if they do not.
+    virtual void StartThrowBall();
     void StumpsColliderSize();
 
 protected:
     static constexpr float kAtOnce = 0;
-    static constexpr float kHoldTime = 0.5f; ///< seconds from a pick-up to the turn
-    static constexpr float kLongHoldTime = 0.7f;
+    static constexpr float kHoldTime = 0.5F; ///< seconds from a pick-up to the turn
+    static constexpr float kLongHoldTime = 0.7F;
 
     /// What tells one kind of thrower from another.
     struct Thrower {
         ThrowingArm arm;
         bool aimsFromHand = false; ///< measures the throw from the release point, not from where he stands
         float followThrough = 0;   ///< seconds until he stands easy, after a throw or a ball that was not his
-        Event* throwStarted = nullptr;
+        Event* throwStarted = nullptr; ///< raised whenever he sets about a throw
     };
 
     explicit BallHandler(const Thrower& thrower) : thrower(thrower) {}
@@ -97,11 +98,15 @@ protected:
     static BallHistory History();
     /// As keeper and bowler judge it: a ball that has hit the pads is no catch, whatever else it touched.
     static BallHistory HistoryPadsFirst();
+    /// Somebody has gone to take the ball, and it is not in his hand yet.
+    static bool IsBeingGathered();
     bool IsFree() const;
     /// Claims the ball for himself.
     void TakeCharge(Body& ball);
+    /// Lets go of his claim, with the ball still in the air.
     void Drop();
     void ReachForBall();
+    /// Swaps the ball in the field for the one in his hand.
     void SecureBall(bool caught);
     /// Ends with the ball held and the fielder on his feet.
     Routine PickUp(float killTime, float holdTime);

@@ -12,8 +12,8 @@
 namespace dm {
 namespace {
 
-constexpr float kThrowLiveSeconds = 2.5f; // after it has entered the zone
-constexpr float kStoppedSpeed = 0.25f;
+constexpr float kThrowLiveSeconds = 2.5F; // after it has entered the zone
+constexpr float kStoppedSpeed = 0.25F;    // m/s
 
 } // namespace
 

@@ -11,6 +11,19 @@
 
 namespace dm {
 
+namespace {
+
+/// Those who field do not wear the two goatee styles that follow these, and get a moustache for them.
+constexpr int kLastFieldersBeard = 4;
+constexpr int kMoustache = 7;
+
+void Dress(const PlacedFielder& fielder, const PlayerAtt& row) {
+    const int beard = row.beard <= kLastFieldersBeard ? row.beard : kMoustache;
+    fielder.Object().GetInChildren<PlayerLooks>()->Dress(row.skinType, beard, row.beardColor);
+}
+
+} // namespace
+
 void FieldPlacings::Start() {
     SetFieldSkin();
     ApplyPlan(0);
@@ -18,17 +31,18 @@ void FieldPlacings::Start() {
 
 void FieldPlacings::SetFieldSkin() {
     const std::vector<PlayerAtt>& side = Object().Get<Teams>()->Fielders;
-    const auto keeper = std::find_if(side.begin(), side.end(), [](const PlayerAtt& row) { return row.isWicky; });
+    const auto keeper =
+        std::find_if(side.begin(), side.end(), [](const PlayerAtt& row) { return row.isWicky; });
     for (std::size_t slot = 0; slot < fielders.size(); ++slot) {
-        const PlayerAtt& row = slot == kKeeperSlot && keeper != side.end() ? *keeper : side.at(slot);
-        fielders[slot]->Object().GetInChildren<PlayerLooks>()->Dress(row.skinType, row.beard, row.beardColor);
+        Dress(*fielders[slot], slot == kKeeperSlot && keeper != side.end() ? *keeper : side.at(slot));
     }
 }
 
 void FieldPlacings::ApplyPlan(int number) {
     const FieldPlan& plan = FieldPlanAt(number);
-    ChangeSlip.Raise();
     PlaceFielders(plan);
+    ChangeSlip.Raise();
+    GiveRoles(plan);
     PlaceGaps(plan);
     StaffPitchZones(plan);
     ChangeField.Raise();
@@ -38,9 +52,16 @@ void FieldPlacings::ApplyPlan(int number) {
 void FieldPlacings::PlaceFielders(const FieldPlan& plan) {
     const float deepOffset = DeepFieldOffset(GameManager::Instance().venueRadius);
     for (int slot = 0; slot < kFielderSlots; ++slot) {
-        PlacedFielder& fielder = *fielders[std::size_t(slot)];
+        PlacedFielder& fielder = Fielder(slot);
         fielder.resetPos = plan.Position(slot, deepOffset);
         fielder.normRotation = {0, plan.spots[std::size_t(slot)].yaw, 0};
+        fielder.Object().SetLocalEuler(fielder.normRotation).SetPosition(fielder.resetPos);
+    }
+}
+
+void FieldPlacings::GiveRoles(const FieldPlan& plan) {
+    for (int slot = 0; slot < kFielderSlots; ++slot) {
+        PlacedFielder& fielder = Fielder(slot);
         fielder.isKeeper = slot == kKeeperSlot;
         fielder.isSlip = slot == plan.slips[0] || slot == plan.slips[1];
         fielder.isCrazy = slot == plan.closeCatcher;
@@ -68,8 +89,12 @@ void FieldPlacings::StaffPitchZones(const FieldPlan& plan) {
     pitchEdgeT->nearestFielder2 = Outfielder(plan.top);
 }
 
+PlacedFielder& FieldPlacings::Fielder(int slot) const {
+    return *fielders.at(std::size_t(slot));
+}
+
 Ref<FielderMovement> FieldPlacings::Outfielder(int slot) const {
-    return fielders.at(std::size_t(slot))->Object().Get<FielderMovement>();
+    return Fielder(slot).Object().Get<FielderMovement>();
 }
 
 } // namespace dm

@@ -36,8 +36,10 @@ private:
 
     void SetFieldSkin();
     void PlaceFielders(const FieldPlan& plan);
+    void GiveRoles(const FieldPlan& plan);
     void PlaceGaps(const FieldPlan& plan);
     void StaffPitchZones(const FieldPlan& plan);
+    PlacedFielder& Fielder(int slot) const;
     Ref<FielderMovement> Outfielder(int slot) const;
 };
 

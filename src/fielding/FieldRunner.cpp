@@ -11,12 +11,12 @@ namespace {
 using State = BallHandler::FIELDERSTATE;
 using Legs = BallHandler::FIELDERSTATELEGS;
 
-constexpr float kShortestDive = 1.5f;
-constexpr float kLandedWithin = 0.05f;
+constexpr float kShortestDive = 1.5F; // metres
+constexpr float kLandedWithin = 0.05F;
 
-constexpr float kWalkingSpeed = 0.3f;
-constexpr float kAtPostWithin = 1;
-constexpr float kThrowAtHand = 0.02f; // squared distance over 10: about 0.45 m
+constexpr float kWalkingSpeed = 0.3F; // m/s
+constexpr float kAtPostWithin = 1;    // metres
+constexpr float kThrowAtHand = 0.02F; // squared distance over 10: about 0.45 m
 
 float YawOf(Vec3 direction) {
     return WrapAngle(Degrees(std::atan2(direction.x, direction.z)));
@@ -50,8 +50,19 @@ void FieldRunner::RunToward(Vec3 point, float topSpeed) {
     Object().SetPosition(MoveTowards(Position(), point, speed * FrameTime()));
 }
 
+void FieldRunner::RunAfterBall(Vec3 point, float topSpeed) {
+    chasedTick = TickCount();
+    RunToward(point, topSpeed);
+}
+
+bool FieldRunner::IsRunningAfterBall() const {
+    // The chase may have its turn later in this tick.
+    return chasedTick >= TickCount() - 1;
+}
+
 float FieldRunner::MeasureSpeed() {
-    if (FrameTime() > 0) {
+    // A chase and a cover can both ask in one tick, and the second would find him standing still.
+    if (FrameTime() > 0 && std::exchange(measuredTick, TickCount()) != TickCount()) {
         fielderVelocity = Distance(Position(), previous) / FrameTime();
         previous = Position();
     }
@@ -92,8 +103,8 @@ Routine FieldRunner::DiveSideways(float sideways, float longest, float forward, 
 }
 
 Routine FieldRunner::Lunge(Vec3 Targetdive, float diveSpeed) {
-    for (float left = Distance(Position(), Targetdive); left >= kLandedWithin;) {
-        left = Distance(Position(), Targetdive);
+    for (float distFloat = Distance(Position(), Targetdive); distFloat >= kLandedWithin;) {
+        distFloat = Distance(Position(), Targetdive);
         Object().SetPosition(MoveTowards(Position(), Targetdive, diveSpeed * FrameTime()));
         co_await NextFrame{};
     }
@@ -142,19 +153,20 @@ void FieldRunner::Throw() {
 Routine FieldRunner::CoverStumps(StumpsPost post) {
     const EventManager& referee = EventManager::Instance();
     while (!inplace && !referee.wicketDown) {
-        StepToPost(post);
+        if (!IsRunningAfterBall()) StepToPost(post);
         co_await NextFrame{};
     }
     Log("At Stumps");
     fieldingScript->SetFielderState(State::AGGSTANCE);
     while (!facing && !referee.wicketDown) {
-        FaceThrow(post);
+        if (!IsRunningAfterBall()) FaceThrow(post);
         if (!facing) co_await NextFrame{};
     }
 }
 
 void FieldRunner::StepToPost(const StumpsPost& post) {
-    const bool near = Distance(post.StumpPos, Position()) < kAtPostWithin;
+    const Vec3 stumpOffset = post.StumpPos - Position();
+    const bool near = Length(stumpOffset) < kAtPostWithin;
     const bool moving = MeasureSpeed() >= kWalkingSpeed;
     RunToward(post.StumpPos, post.maxSpeed);
     if (!moving) {
@@ -168,7 +180,8 @@ void FieldRunner::StepToPost(const StumpsPost& post) {
 }
 
 void FieldRunner::FaceThrow(const StumpsPost& post) {
-    const float rotateDist = SquaredLength(TrackerPosition() - Position()) / 10;
+    const Vec3 ballOffset = TrackerPosition() - Position();
+    const float rotateDist = SquaredLength(ballOffset) / 10;
     if (rotateDist > post.takeRange && !recievedThrow) {
         TurnToward(TrackerPosition(), post.followRate);
         return;

@@ -42,12 +42,12 @@ protected:
         float waitingRate = 0;
         float followRate = 0;
         float takeRate = 0;
-        float takeRange = 0;     ///< squared distance over 10 at which he turns from the ball to the stumps
+        float takeRange = 0;      ///< squared distance over 10 at which he turns from the ball to the stumps
         bool staysTurned = false; ///< does not follow a ball that has once come that near
     };
 
     static constexpr float kAtOnce = 0;
-    static constexpr float kSmoothTime = 0.3f; ///< seconds over which stepping legs fade in
+    static constexpr float kSmoothTime = 0.3F; ///< seconds over which stepping legs fade in
 
     Vec3 Position() const;
     void ResetFieldwork();
@@ -56,8 +56,11 @@ protected:
     /// yaws, not wrapped round.
     float TurnToward(Vec3 point, float rate);
     void RunToward(Vec3 point, float topSpeed);
-    /// His speed since the last call, which stands still with the clock.
+    /// His speed since the last tick in which it was measured. It stands still with the clock.
     float MeasureSpeed();
+
+    /// As `RunToward`, after the ball. It takes precedence over a run to the stumps.
+    void RunAfterBall(Vec3 point, float topSpeed);
 
     /// Needs a `ball`.
     BallSighting SightBall();
@@ -90,12 +93,15 @@ protected:
 
 private:
     void StepRound(float smoothTime);
+    bool IsRunningAfterBall() const;
     void StepToPost(const StumpsPost& post);
     void FaceThrow(const StumpsPost& post);
 
     Ref<Body> rbody;
     Ref<SceneObject> ballTarget;
     Vec3 previous{0};
+    std::int64_t measuredTick = -1;
+    std::int64_t chasedTick = -1; ///< the last in which he ran after the ball
     float yVelocity = 0;
     bool recievedThrow = false;
 };

@@ -12,18 +12,20 @@ namespace {
 
 using State = BallHandler::FIELDERSTATE;
 
-constexpr float kCapsuleRadius = 0.95f;
-constexpr float kCapsuleCentreHeight = 0.95f;
+constexpr float kCapsuleRadius = 0.95F;
+constexpr float kCapsuleCentreHeight = 0.95F;
+constexpr GatherTime kGatherTime{.shortest = 0.04F, .longest = 0.4F};
+constexpr float kCelebrationSeconds = 2;
 
-State TakeState(Take take, BallHistory history) {
+} // namespace
+
+State FielderBody::TakeState(Take take, BallHistory history) {
     if (take == Take::CollectedBall)
         return history == BallHistory::Catchable ? State::RBARRIER : State::PICKUP;
     if (history == BallHistory::Grounded) return State::MIDCOLLECT;
-    if (take == Take::CollectedChestBall || history == BallHistory::Dead) return State::CHESTCATCH;
+    if (take == Take::CollectedChestBall) return State::CHESTCATCH;
     return take == Take::CollectedJumpHighBall ? State::JUMP : State::CATCH;
 }
-
-} // namespace
 
 void FielderBody::Enable() {
     Listen(EventManager::WicketFallen, &FielderBody::StartCeleb);
@@ -66,8 +68,7 @@ Routine FielderBody::SetFieldStance() {
 }
 
 Routine FielderBody::Gather(Take take, BallHistory history, float ballSpeed) {
-    const float killTime = GatherTime(ballSpeed, 0.04f, 0.4f);
-    SetFielderState(TakeState(take, history));
+    const float killTime = kGatherTime.For(ballSpeed);
     if (history == BallHistory::Catchable) {
         co_await Catch(take == Take::CollectedHighBall ? killTime : kAtOnce);
         co_return;
@@ -102,7 +103,12 @@ void FielderBody::ThrowToEnd(Vec3 velocity) {
 }
 
 void FielderBody::StartCeleb() {
-    if (!madeCatch) Schedule(Cheer(CosmeticInt(0, 2) == 0 ? State::CELEB : State::CELEBB, 2));
+    if (!madeCatch) Schedule(Celebrate());
+}
+
+Routine FielderBody::Celebrate() {
+    const int randomNo = CosmeticInt(1, 101);
+    return Cheer(randomNo <= 50 ? State::CELEB : State::CELEBB, kCelebrationSeconds);
 }
 
 Routine FielderBody::Cheer(FIELDERSTATE celebration, float seconds) {

@@ -25,7 +25,8 @@ protected:
     void Start() override;
     SceneObject& HeldBall() const override { return *fielderBallinHand; }
 
-    /// Plays the take of a ball that he is in charge of, through to the wicket or the turn to throw.
+    static FIELDERSTATE TakeState(Take take, BallHistory history);
+    /// Takes a ball that he is in charge of, through to the wicket or the turn to throw.
     Routine Gather(Take take, BallHistory history, float ballSpeed);
     Routine PickUpAndReturn(float killTime, float holdTime);
     void ThrowToEnd(Vec3 velocity);
@@ -39,6 +40,7 @@ private:
     Routine SetFieldStance();
     Routine FieldStanceNoRun();
     void StartCeleb();
+    Routine Celebrate();
 
     const float reach;
     Event& ballThrown;

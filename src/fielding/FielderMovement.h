@@ -18,6 +18,7 @@ public:
 
 private:
     void Start() override;
+    void ResetPosition() override;
     void LookAtBall() override;
     bool Pounce(const BallSighting& sighting, Vec3 predictedPos) override;
 

@@ -11,17 +11,19 @@ namespace {
 
 using State = BallHandler::FIELDERSTATE;
 
-constexpr ThrowingArm kArm{.minSpeed = 19.7f,
-                           .maxSpeed = 22.1f,
-                           .speedPerLevel = 1.f / 11,
-                           .shortfall = 0.5f,
-                           .overshoot = 0.15f,
+constexpr ThrowingArm kArm{.minSpeed = 19.7F,
+                           .maxSpeed = 22.1F,
+                           .speedPerLevel = 1.0F / 11,
+                           .shortfall = 0.5F,
+                           .overshoot = 0.15F,
                            .maxRise = 17};
-constexpr TakeBands kBands{.knee = 0.7f, .chest = 1.45f, .overhead = 2.46f, .jumps = true};
-constexpr float kReach = 0.65f;
+constexpr TakeBands kBands{.knee = 0.7F, .chest = 1.45F, .overhead = 2.46F, .jumps = true};
+constexpr GatherTime kDiveGatherTime{.shortest = 0.08F, .longest = 0.4F};
+constexpr float kReach = 0.65F; // metres
+constexpr float kCutSceneSeconds = 3;
 
 constexpr float kDodgeSpeed = 30; // the close catcher ducks anything faster
-constexpr float kBaseStopChance = 0.3f;
+constexpr float kBaseStopChance = 0.3F;
 constexpr double kLeapingCatchChance = 0.63;
 constexpr double kLeapingPadBallChance = 0.73;
 
@@ -59,6 +61,7 @@ void Fielding::ZoneEnter(Collider& other) {
 
 void Fielding::ZoneExit(Collider& other) {
     FielderBody::ZoneExit(other);
+    RelaxHands();
     const EventManager& referee = EventManager::Instance();
     if (referee.thrownBall || referee.ballCollected) return;
     Log("Trigger Exit");
@@ -68,19 +71,21 @@ void Fielding::ZoneExit(Collider& other) {
 void Fielding::Collect(Body& ball) {
     const Take take = kBands.For(ball.Object().Position().y, ball.velocity.y);
     const BallHistory history = History();
+    const bool dead = history == BallHistory::Dead;
+    const bool leaps = take == Take::CollectedJumpHighBall && !dead;
     TakeCharge(ball);
-    if (take != Take::CollectedJumpHighBall) {
-        ReachForBall();
-    } else if (!HoldsOnInLeap(history)) {
-        SetFielderState(State::JUMP);
+    SetFielderState(dead && take != Take::CollectedBall ? State::CHESTCATCH : TakeState(take, history));
+    if (!leaps) ReachForBall();
+    if (!leaps || HoldsOnInLeap(history)) {
+        Schedule(Gather(take, history, Length(ball.velocity)));
+    } else {
         Drop();
         Schedule(MissedNowRun());
-        return;
     }
-    Schedule(Gather(take, history, Length(ball.velocity)));
 }
 
 void Fielding::MeetInDive(Body& ball) {
+    if (IsBeingGathered()) return;
     const float fieldStopChance = GameManager::Instance().fieldStopping + kBaseStopChance;
     if (randFloat > fieldStopChance) {
         Root().sideDiving = false;
@@ -90,11 +95,13 @@ void Fielding::MeetInDive(Body& ball) {
     }
     Log("Dive Success");
     TakeCharge(ball);
-    if (History() == BallHistory::Catchable) {
-        Schedule(Catch(kAtOnce));
-    } else {
-        Schedule(PickUpAndReturn(GatherTime(Length(ball.velocity), 0.08f, 0.4f), kLongHoldTime));
-    }
+    Schedule(CollectedDive(Length(ball.velocity)));
+}
+
+Routine Fielding::CollectedDive(float ballSpeed) {
+    Log("Collected Dive");
+    if (History() == BallHistory::Catchable) return Catch(kAtOnce);
+    return PickUpAndReturn(kDiveGatherTime.For(ballSpeed), kLongHoldTime);
 }
 
 Routine Fielding::MissedNowRun() {
@@ -129,6 +136,8 @@ Routine Fielding::KeepBall() {
     } else if (referee.runDecided) {
         co_await Seconds{4};
         StandEasy();
+        co_await Seconds{1};
+        fielderBallinHand->SetActive(false);
     } else {
         co_await Seconds{3};
         referee.StopRunOption();
@@ -136,9 +145,14 @@ Routine Fielding::KeepBall() {
 }
 
 void Fielding::StartCelebB() {
+    Schedule(CelebrateB());
+}
+
+Routine Fielding::CelebrateB() {
     const int randomNo = CosmeticInt(1, 101);
     SetFielderLegsState(FIELDERSTATELEGS::STAND);
-    Schedule(Cheer(randomNo <= 30 ? State::CELEB : (randomNo <= 61 ? State::CELEBB : State::CLAP), 3));
+    if (randomNo <= 30) return Cheer(State::CELEB, kCutSceneSeconds);
+    return Cheer(randomNo <= 61 ? State::CELEBB : State::CLAP, kCutSceneSeconds);
 }
 
 } // namespace dm

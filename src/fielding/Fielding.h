@@ -15,6 +15,8 @@ public:
 
     Fielding();
 
+    static void StartBallWatch() { ballWatch.Raise(); }
+
     void Collect(Body& ball) override;
     /// The throwing clip's event at the moment of release.
     void ReadyThrow();
@@ -27,9 +29,11 @@ private:
     Routine KeepBall() override;
 
     void MeetInDive(Body& ball);
+    Routine CollectedDive(float ballSpeed);
     Routine MissedNowRun();
     Routine TExitNowRun();
     void StartCelebB();
+    Routine CelebrateB();
 };
 
 } // namespace dm

@@ -18,8 +18,8 @@ struct BallSighting {
     /// The measure of closeness that steers a chase: the squared distance over 10.
     float RotateDist() const { return ballDist * ballDist / 10; }
     /// Within about 0.71 m: the fielder stops running and waits for it.
-    bool IsAtFeet() const { return RotateDist() < 0.05f; }
-    bool IsLow() const { return height < 0.6f; }
+    bool IsAtFeet() const { return RotateDist() < 0.05F; }
+    bool IsLow() const { return height < 0.6F; }
     /// Where over the ground it will be in so many seconds.
     Vec3 After(float seconds) const { return ballPos + velocity * seconds; }
 };
@@ -50,10 +50,11 @@ struct TakeBands {
     float overhead = 0;
     bool jumps = false; ///< leaps for a ball that is rising or passing overhead
 
-    Take For(float height, float verticalSpeed) const;
+    Take For(float height, float ballCatchSpeedY) const;
 };
 
-/// What a ball has touched on its way to a fielder.
+/// What a ball has touched on its way to a fielder. A `Dead` one was never hit, or the batsman is out
+/// already.
 enum class BallHistory { Grounded, Catchable, OffThePads, Dead };
 
 /// How hard and how truly one kind of fielder throws.
@@ -78,7 +79,12 @@ struct AimBox {
     Vec3 Draw() const;
 };
 
-/// Seconds between meeting a ball of this speed and holding it: the time that it takes to fly a metre.
-float GatherTime(float ballSpeed, float shortest, float longest);
+/// The seconds between meeting a ball and holding it: the time that it takes to fly a metre, within limits.
+struct GatherTime {
+    float shortest = 0;
+    float longest = 0;
+
+    float For(float ballSpeed) const;
+};
 
 } // namespace dm

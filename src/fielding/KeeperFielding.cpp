@@ -7,11 +7,15 @@
 namespace dm {
 namespace {
 
-constexpr ThrowingArm kArm{.minSpeed = 19.7f, .maxSpeed = 22.1f, .speedPerLevel = 1.f / 11, .shortfall = 0.5f,
-                           .overshoot = 0.15f, .maxRise = 16};
-constexpr TakeBands kBands{.knee = 0.7f, .chest = 1.45f, .overhead = 2.5f};
-constexpr float kReach = 0.75f;
-constexpr float kWindUpSeconds = 0.2f;
+constexpr ThrowingArm kArm{.minSpeed = 19.7F,
+                           .maxSpeed = 22.1F,
+                           .speedPerLevel = 1.0F / 11,
+                           .shortfall = 0.5F,
+                           .overshoot = 0.15F,
+                           .maxRise = 16};
+constexpr TakeBands kBands{.knee = 0.7F, .chest = 1.45F, .overhead = 2.5F};
+constexpr float kReach = 0.75F; // metres
+constexpr float kWindUpSeconds = 0.2F;
 
 } // namespace
 
@@ -32,8 +36,10 @@ void KeeperFielding::ZoneEnter(Collider& other) {
 void KeeperFielding::Collect(Body& ball) {
     const BallHistory history = HistoryPadsFirst();
     if (history == BallHistory::Catchable) EventManager::Instance().keeperCaught = true;
+    const Take take = kBands.For(ball.Object().Position().y, ball.velocity.y);
     TakeCharge(ball);
-    Schedule(Gather(kBands.For(ball.Object().Position().y, ball.velocity.y), history, Length(ball.velocity)));
+    SetFielderState(TakeState(take, history));
+    Schedule(Gather(take, history, Length(ball.velocity)));
 }
 
 Routine KeeperFielding::ThrowNow(Vec3 velocity) {

@@ -11,22 +11,27 @@
 namespace dm {
 namespace {
 
-constexpr float kLookSeconds = 0.7f;
-constexpr float kSafeSpeed = 10;
+constexpr float kLookSeconds = 0.7F;
+constexpr float kSafeSpeed = 10;           // m/s
 constexpr float kSafeSquaredDistance = 80; // about 8.9 m
 
-void CallRun(bool yes) {
-    using State = NonStrikeAnimScript::NSBATSMINSTATE;
-    FindByTag<NonStrikeAnimScript>("NonStrikeBatTag")->SetNonStrikeState(yes ? State::YESRUN : State::NORUN);
-    BatsminCall& batsminCall = *FindByTag<BatsminCall>("BatsminCallTag");
-    if (yes) {
-        batsminCall.StartYes();
-    } else {
-        batsminCall.StartNo();
-    }
+} // namespace
+
+void PitchBackCover::Start() {
+    if (!GameManager::Instance().playerIsBowling) TouchInputScriptPBC = FindByTag<FollowCamera>("MainCamera");
+    nonStrikeBatsmin = FindByTag<NonStrikeAnimScript>("NonStrikeBatTag");
+    batsminCall = FindByTag<BatsminCall>("BatsminCallTag");
 }
 
-} // namespace
+void PitchBackCover::CallRun(bool yes) {
+    using State = NonStrikeAnimScript::NSBATSMINSTATE;
+    nonStrikeBatsmin->SetNonStrikeState(yes ? State::YESRUN : State::NORUN);
+    if (yes) {
+        batsminCall->StartYes();
+    } else {
+        batsminCall->StartNo();
+    }
+}
 
 void PitchBackCover::Enable() {
     Listen(EventManager::NextDelivery, &PitchBackCover::Reset);
@@ -53,8 +58,8 @@ Routine PitchBackCover::NonStrikeRunCall() {
 }
 
 void PitchBackCover::LookBackCam() {
-    if (!noStrikeCall || GameManager::Instance().playerIsBowling) return;
-    FindByTag<FollowCamera>("MainCamera")->StartLookBehind();
+    if (!noStrikeCall || !TouchInputScriptPBC) return;
+    TouchInputScriptPBC->StartLookBehind();
     noStrikeCall = false;
 }
 

@@ -4,6 +4,10 @@
 
 namespace dm {
 
+class BatsminCall;
+class FollowCamera;
+class NonStrikeAnimScript;
+
 /// Just behind the striker, who cannot see a ball that goes there: it offers a run and has his partner call.
 class PitchBackCover : public FieldZone {
 public:
@@ -12,12 +16,17 @@ public:
 
 private:
     void Enable() override;
+    void Start() override;
     void ZoneEnter(Collider& other) override;
     void Reset();
     Routine NonStrikeRunCall();
+    void CallRun(bool yes);
 
+    Ref<NonStrikeAnimScript> nonStrikeBatsmin;
+    Ref<BatsminCall> batsminCall;
+    Ref<FollowCamera> TouchInputScriptPBC; ///< only while the player bats
     Ref<SceneObject> ball;
-    float ballSpeed = 0; ///< as it entered
+    float ballSpeed = 0;       ///< as it entered
     bool noStrikeCall = false; ///< a call is under way, and the camera has not turned yet
 };
 

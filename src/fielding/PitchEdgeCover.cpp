@@ -9,7 +9,7 @@
 namespace dm {
 namespace {
 
-constexpr float kFastestChasedBall = 20;
+constexpr float kFastestChasedBall = 20; // m/s
 
 bool IsChasing(const Ref<FielderMovement>& fielder) {
     return fielder && fielder->chasing;

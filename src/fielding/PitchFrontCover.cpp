@@ -4,6 +4,11 @@
 #include "match/UmpireScript.h"
 
 namespace dm {
+namespace {
+
+constexpr float kUmpireDelaySeconds = 2.5F;
+
+} // namespace
 
 void PitchFrontCover::ZoneEnter(Collider&) {
     if (!IsBusy()) EventManager::Instance().StartRunOption();
@@ -11,7 +16,7 @@ void PitchFrontCover::ZoneEnter(Collider&) {
 }
 
 Routine PitchFrontCover::MoveUmpire() {
-    co_await Seconds{2.5};
+    co_await Seconds{kUmpireDelaySeconds};
     UmpireScript::Instance().StartUmpRunRight();
 }
 

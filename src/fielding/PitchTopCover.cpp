@@ -8,7 +8,7 @@
 namespace dm {
 namespace {
 
-constexpr float kFastestChasedBall = 18;
+constexpr float kFastestChasedBall = 18; // m/s
 
 } // namespace
 

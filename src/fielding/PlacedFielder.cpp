@@ -16,11 +16,11 @@ namespace {
 using State = BallHandler::FIELDERSTATE;
 
 // He runs to where the ball will be by the time something this fast, in m/s, could reach it.
-constexpr float kInterceptVelocity = 30;
-constexpr float kSkiedInterceptVelocity = 20;
+constexpr float kInterceptSpeed = 30;
+constexpr float kSkiedInterceptSpeed = 20;
 
-constexpr float kRestingSpeed = 0.25f;
-constexpr float kStrandedWithin = 1; // a little more than the distance at which a chaser stops
+constexpr float kRestingSpeed = 0.25F; // m/s
+constexpr float kStrandedWithin = 1;   // a little more than the distance at which a chaser stops
 constexpr float kStrandedSeconds = 1;
 
 struct DetectionCapsule {
@@ -29,18 +29,23 @@ struct DetectionCapsule {
     Vec3 colliderVect;
 };
 
-constexpr DetectionCapsule kKeeperCapsule{2, 31, {0, 11.6f, 2.28f}};
-constexpr DetectionCapsule kSlipCapsule{5.5f, 31, {0, 9.4f, 2.5f}};
-constexpr DetectionCapsule kDeepCapsule{30, 65, {0, 2.5f, 8}};
+constexpr DetectionCapsule kKeeperCapsule{2, 31, {0, 11.6F, 2.28F}};
+constexpr DetectionCapsule kSlipCapsule{5.5F, 31, {0, 9.4F, 2.5F}};
+constexpr DetectionCapsule kDeepCapsule{30, 65, {0, 2.5F, 8}};
 constexpr DetectionCapsule kRingCapsule{11, 50, {0, 14, 5}};
 constexpr DetectionCapsule kCloseCapsule{7, 40, {0, 13, 3}};
 
+constexpr float kDeepFrom = 25;  // squared distance from the middle over 100: 50 m
+constexpr float kRingFromX = 20; // metres
+constexpr float kRingFromZ = 22;
+
 const DetectionCapsule& CapsuleFor(const PlacedFielder& fielder) {
     const Vec3 place = fielder.resetPos;
+    const float placingDistace = SquaredLength(place) / 100;
     if (fielder.isKeeper) return kKeeperCapsule;
     if (fielder.IsCatchingPosition()) return kSlipCapsule;
-    if (Length(place) >= 50) return kDeepCapsule;
-    return std::abs(place.x) >= 20 || std::abs(place.z) >= 22 ? kRingCapsule : kCloseCapsule;
+    if (placingDistace >= kDeepFrom) return kDeepCapsule;
+    return std::abs(place.x) >= kRingFromX || std::abs(place.z) >= kRingFromZ ? kRingCapsule : kCloseCapsule;
 }
 
 } // namespace
@@ -98,7 +103,8 @@ void PlacedFielder::ZoneEnter(Collider& other) {
     ReadyHands();
 }
 
-void PlacedFielder::ZoneExit(Collider&) {
+void PlacedFielder::ZoneExit(Collider& /*other*/) {
+    // A keeper on his way to the stumps needs his hands for the throw.
     if (!EventManager::Instance().ballCollected && !covering) fieldingScript->Capsule().SetEnabled(false);
 }
 
@@ -111,7 +117,7 @@ bool PlacedFielder::MayWatch() const {
 }
 
 void PlacedFielder::RunChase(Policy policy) {
-    Schedule(ChaceBall(), {.tag = "chase", .layer = Object().Id(), .policy = policy});
+    Schedule(ChaceBall(), {.tag = chaser.tag, .layer = Object().Id(), .policy = policy});
 }
 
 Routine PlacedFielder::ChaceBall() {
@@ -130,17 +136,16 @@ Routine PlacedFielder::ChaceBall() {
 
 bool PlacedFielder::ChaseStep() {
     const BallSighting sighting = SightBall();
-    const float interceptVelocity = IsSkied(sighting) ? kSkiedInterceptVelocity : kInterceptVelocity;
-    const Vec3 predictedPos = sighting.After(sighting.ballDist / interceptVelocity);
+    const float interceptVelocity =
+        sighting.ballDist / (IsSkied(sighting) ? kSkiedInterceptSpeed : kInterceptSpeed);
+    const Vec3 predictedPos = sighting.After(interceptVelocity);
     ballPredicTrack->ballPredicPos = predictedPos;
     MeasureSpeed();
     if (Pounce(sighting, predictedPos)) return false;
     if (runBetween) TellBatsmen(sighting, predictedPos);
     Steer(sighting, predictedPos);
-    if (!inCollectRange) {
-        fieldingScript->SetFielderState(fielderVelocity >= chaser.runningFrom ? State::RUN
-                                                                              : State::FIELDSTAND);
-    }
+    const bool running = fielderVelocity >= chaser.runningFrom;
+    if (!inCollectRange) fieldingScript->SetFielderState(running ? State::RUN : State::FIELDSTAND);
     CollectIfStranded(sighting);
     return true;
 }
@@ -154,22 +159,22 @@ void PlacedFielder::Steer(const BallSighting& sighting, Vec3 predictedPos) {
     const bool atTheBallItself = sighting.RotateDist() <= predictDistance && !IsSkied(sighting);
     const Vec3 goal = atTheBallItself ? sighting.ballPos : predictedPos;
     TurnToward(goal, rotationSpeed);
-    RunToward(ClampLength(goal, arenaRadius), maxSpeed);
+    RunAfterBall(ClampLength(goal, arenaRadius), maxSpeed);
 }
 
 void PlacedFielder::TellBatsmen(const BallSighting& sighting, Vec3 predictedPos) const {
     runBetween->ballPos = sighting.ballPos;
     runBetween->ballVelocity = sighting.velocity;
-    runBetween->interceptTime = fielderVelocity > 0 ? Distance(predictedPos, Position()) / fielderVelocity
-                                                    : std::numeric_limits<float>::infinity();
+    const Vec3 relativePos = predictedPos - Position();
+    runBetween->interceptTime =
+        fielderVelocity > 0 ? Length(relativePos) / fielderVelocity : std::numeric_limits<float>::infinity();
 }
 
 void PlacedFielder::CollectIfStranded(const BallSighting& sighting) {
     const bool stranded = sighting.ballVelocity <= kRestingSpeed && sighting.ballDist <= kStrandedWithin;
     strandedTime = stranded ? strandedTime + FrameTime() : 0;
-    if (strandedTime >= kStrandedSeconds && !EventManager::Instance().ballCollected) {
+    if (strandedTime >= kStrandedSeconds && !EventManager::Instance().ballCollected)
         fieldingScript->Collect(*ball->Get<Body>());
-    }
 }
 
 void PlacedFielder::EndChase() {

@@ -25,6 +25,7 @@ public:
 protected:
     /// What tells the keeper's chase from an outfielder's.
     struct Chaser {
+        std::string_view tag;  ///< of his chase, of which he runs one at a time
         float restSpeed = 0;   ///< the speed at which he sets off
         float runningFrom = 0; ///< the speed from which he is shown running
         float predictDistanceWhenPlayerBowls = 0;
@@ -41,6 +42,7 @@ protected:
     void ZoneEnter(Collider& other) override;
     void ZoneExit(Collider& other) override;
 
+    virtual void ResetPosition();
     virtual void LookAtBall() = 0;
     /// A chance to act on each sight of the ball before he runs; true if he has dived, which ends the chase.
     virtual bool Pounce(const BallSighting& /*sighting*/, Vec3 /*predictedPos*/) { return false; }
@@ -58,7 +60,6 @@ protected:
     Vec3 lastFwd{0};       ///< the way he faced when the chase began
 
 private:
-    void ResetPosition();
     void ResetPositionLBW();
     void FieldChange();
     void SlipChange();

@@ -9,16 +9,23 @@
 namespace dm {
 namespace {
 
-/// A ball let go costs the batsman some of his aggression, and more if he was out to hit it.
-void CalmBatsman(EventManager& referee) {
-    const bool powerMode = referee.powerMode;
-    referee.currentAgg -= powerMode ? 4 : 2;
-    referee.StartBatsminsEye();
-    if (powerMode && !GameManager::Instance().playerIsBowling)
-        FindByTag<TouchInput>("MainCamera")->PowerBatting();
-}
+constexpr float kDeadBallSeconds = 2;
+constexpr int kAggressionLost = 2;
+constexpr int kPowerAggressionLost = 4;
 
 } // namespace
+
+void WicketKeeperScript::Start() {
+    if (!GameManager::Instance().playerIsBowling) TouchInputScriptWK = FindByTag<TouchInput>("MainCamera");
+}
+
+void WicketKeeperScript::CalmBatsman() {
+    EventManager& referee = EventManager::Instance();
+    const bool powerMode = referee.powerMode;
+    referee.currentAgg -= powerMode ? kPowerAggressionLost : kAggressionLost;
+    referee.StartBatsminsEye();
+    if (powerMode && TouchInputScriptWK) TouchInputScriptWK->PowerBatting();
+}
 
 void WicketKeeperScript::ZoneEnter(Collider& other) {
     EventManager& referee = EventManager::Instance();
@@ -30,12 +37,12 @@ void WicketKeeperScript::ZoneEnter(Collider& other) {
 }
 
 Routine WicketKeeperScript::Wait() {
-    co_await Seconds{2};
+    co_await Seconds{kDeadBallSeconds};
     EventManager& referee = EventManager::Instance();
     if (GameManager::Instance().miniBowl) {
         referee.StartAddScore();
     } else if (!referee.wicketDown) {
-        CalmBatsman(referee);
+        CalmBatsman();
         referee.playComplete = true;
         referee.RRRate();
         Log("WK called rrrate");

@@ -17,7 +17,7 @@ constexpr int kCover = 2;
 constexpr int kPoint = 3;
 constexpr int kFineLeg = 7;
 
-constexpr float kOnTheGrass = 0.021f;
+constexpr float kOnTheGrass = 0.021F;
 
 class FieldingTest : public MatchTest {
 protected:
@@ -51,7 +51,7 @@ protected:
         return ball;
     }
 
-    Ref<Body> RollTo(const FieldRunner& fielder) { return HitAt(fielder, {0, 0.3f, 5}, {0, -2, -8}); }
+    Ref<Body> RollTo(const FieldRunner& fielder) { return HitAt(fielder, {0, 0.3F, 5}, {0, -2, -8}); }
 
     void AwaitTakeBy(const FieldRunner& fielder) {
         Await([&] { return Referee().fielded && fielder.fieldingScript->HoldsBall(); }, "the take", 20);
@@ -79,7 +79,7 @@ TEST_F(FieldingTest, OutfielderKeeperAndBowlerHoldCatches) {
                                                         {&Fielder(kKeeperSlot), Dismissal::CaughtBehind},
                                                         {&Bowler(), Dismissal::Caught}};
     for (const auto& [fielder, dismissal] : cases) {
-        const Ref<Body> ball = HitAt(*fielder, {0, 1.4f, 5}, {0, 0, -18});
+        const Ref<Body> ball = HitAt(*fielder, {0, 1.4F, 5}, {0, 0, -18});
         AwaitTakeBy(*fielder);
         EXPECT_FALSE(ball);
         EXPECT_EQ(FinishDelivery().dismissal, dismissal);
@@ -88,7 +88,7 @@ TEST_F(FieldingTest, OutfielderKeeperAndBowlerHoldCatches) {
 
 TEST_F(FieldingTest, ABallThatNoBatTouchedIsNoCatch) {
     for (const int slot : {kPoint, kKeeperSlot}) {
-        HitAt(Fielder(slot), {0, 1.4f, 5}, {0, 0, -18});
+        HitAt(Fielder(slot), {0, 1.4F, 5}, {0, 0, -18});
         Referee().shotMade = false;
         AwaitTakeBy(Fielder(slot));
         EXPECT_FALSE(Referee().caught);
@@ -110,7 +110,7 @@ TEST_F(FieldingTest, ABowledBatsmanIsNotAlsoCaughtBehind) {
 TEST_F(FieldingTest, ADroppedCatchLeavesTheBallFreeForAnyone) {
     const FieldRunner& fielder = Fielder(kPoint);
     for (int attempt = 0; attempt < 9; ++attempt) {
-        HitAt(fielder, {0, 2.6f, 2}, {0, 1, -12});
+        HitAt(fielder, {0, 2.6F, 2}, {0, 1, -12});
         Await([&] { return Clip(fielder) == "JUMP"; }, "the leap", 2);
         if (Referee().caught) {
             FinishDelivery();
@@ -125,7 +125,7 @@ TEST_F(FieldingTest, ADroppedCatchLeavesTheBallFreeForAnyone) {
 }
 
 TEST_F(FieldingTest, TheCloseCatcherDucksAFierceShot) {
-    const Ref<Body> ball = HitAt(Fielder(1), {0, 1.4f, 9}, {0, 0, -33}, 2);
+    const Ref<Body> ball = HitAt(Fielder(1), {0, 1.4F, 9}, {0, 0, -33}, 2);
     RunFor(0.4);
     EXPECT_EQ(Clip(Fielder(1)), "DODGE");
     EXPECT_TRUE(ball && !Referee().ballCollected);
@@ -135,7 +135,7 @@ TEST_F(FieldingTest, ADiveStopsTheBallOrIsFollowedByAChase) {
     const FieldRunner& fielder = Fielder(kCover);
     for (const bool stops : {true, false}) {
         Game().fieldStopping = stops ? 1 : -1;
-        const Ref<Body> ball = HitAt(fielder, {2.2f, 0.1f, 6.5f}, {0, 0, -22});
+        const Ref<Body> ball = HitAt(fielder, {2.2F, 0.1F, 6.5F}, {0, 0, -22});
         Await([&] { return fielder.sideDiving; }, "the dive", 1);
         RunFor(2.5);
         EXPECT_EQ(fielder.fieldingScript->HoldsBall(), stops);
@@ -146,7 +146,7 @@ TEST_F(FieldingTest, ADiveStopsTheBallOrIsFollowedByAChase) {
 }
 
 TEST_F(FieldingTest, ADeliveryThatEndsInMidDiveLeavesNobodyDiving) {
-    HitAt(Fielder(kCover), {2.2f, 0.1f, 6.5f}, {0, 0, -22});
+    HitAt(Fielder(kCover), {2.2F, 0.1F, 6.5F}, {0, 0, -22});
     Await([] { return Fielder(kCover).sideDiving; }, "the dive", 1);
     Referee().playComplete = true;
     Referee().CheckScore();
@@ -155,7 +155,7 @@ TEST_F(FieldingTest, ADeliveryThatEndsInMidDiveLeavesNobodyDiving) {
 
 TEST_F(FieldingTest, TheBowlerGetsUpFromADiveThatHeHoldsAndEndsThePlay) {
     for (int attempt = 0; attempt < 9; ++attempt) {
-        HitAt(Bowler(), {1.7f, 0.1f, 8}, {0, 0, -22});
+        HitAt(Bowler(), {1.7F, 0.1F, 8}, {0, 0, -22});
         Await([] { return Bowler().sideDiving; }, "the dive", 1);
         RunFor(1);
         const bool held = Bowler().fieldingScript->HoldsBall();
@@ -167,7 +167,7 @@ TEST_F(FieldingTest, TheBowlerGetsUpFromADiveThatHeHoldsAndEndsThePlay) {
 
 TEST_F(FieldingTest, ABallAtRestOutsideHisReachIsStillCollected) {
     const FieldRunner& fielder = Fielder(kFineLeg);
-    HitAt(fielder, {0, kOnTheGrass, -0.68f}, Vec3{0});
+    HitAt(fielder, {0, kOnTheGrass, -0.68F}, Vec3{0});
     RunFor(0.8);
     EXPECT_FALSE(Referee().ballCollected);
     RunFor(0.5);
@@ -197,12 +197,12 @@ TEST_F(FieldingTest, AThrowToTheNearerEndRunsOutAGreedyPair) {
 TEST_F(FieldingTest, TheKeeperTakesAThrowAtTheStumpsAndIsHimselfAgainForTheNextBall) {
     const FieldRunner& keeper = Fielder(kKeeperSlot);
     const float radius = keeper.fieldingScript->Capsule().radius;
-    HitAt(Fielder(kFineLeg), {0, 0.3f, 3}, {0, -2, -8});
+    HitAt(Fielder(kFineLeg), {0, 0.3F, 3}, {0, -2, -8});
     StartRun();
     const Ref<Body> ball = AwaitThrow();
     Await([&] { return keeper.inplace; }, "the keeper to come up");
-    ball->Object().SetPosition(keeper.Object().LocalToWorld({0, 1.2f, 2}));
-    ball->velocity = keeper.Object().Forward() * -15.f;
+    ball->Object().SetPosition(keeper.Object().LocalToWorld({0, 1.2F, 2}));
+    ball->velocity = keeper.Object().Forward() * -15.0F;
     RunFor(0.3);
     EXPECT_TRUE(Clip(keeper).starts_with("STUMP")) << Clip(keeper);
     FinishDelivery();
@@ -216,8 +216,50 @@ TEST_F(FieldingTest, AThrowThatStopsShortEndsThePlay) {
     EXPECT_EQ(FinishDelivery().runs, 1);
 }
 
+TEST_F(FieldingTest, AThrowThatAnotherFielderCutsOffEndsThePlay) {
+    RollTo(Fielder(kFineLeg));
+    StartRun();
+    const Ref<Body> ball = AwaitThrow();
+    Fielder(kPoint).fieldingScript->Collect(*ball);
+    Await([&] { return !ball; }, "the take", 1);
+    EXPECT_FALSE(Referee().throwReturn);
+    Await([] { return !Referee().returnBall && !Referee().ballInPlay; }, "the ball to be dead", 4);
+    EXPECT_EQ(FinishDelivery().runs, 1);
+}
+
+TEST_F(FieldingTest, ADiverLeavesABallThatAnotherManIsGathering) {
+    const FieldRunner& diver = Fielder(kCover);
+    Game().fieldStopping = 1;
+    const Ref<Body> ball = HitAt(diver, {2.2F, 0.1F, 6.5F}, {0, 0, -22});
+    Await([&] { return diver.sideDiving; }, "the dive", 1);
+    ball->velocity = Vec3{0};
+    Referee().groundHit = true;
+    Fielder(kPoint).fieldingScript->Collect(*ball);
+    ball->Object().SetPosition(diver.Object().LocalToWorld({0.3F, 0.1F, 0.35F}));
+    AwaitTakeBy(Fielder(kPoint));
+    EXPECT_FALSE(diver.fieldingScript->HoldsBall());
+    FinishDelivery();
+}
+
+TEST_F(FieldingTest, AKeeperOnHisWayToTheStumpsTurnsBackForTheBall) {
+    const FieldRunner& keeper = Fielder(kKeeperSlot);
+    const Ref<Body> ball = Strike();
+    StartRun();
+    RunFor(0.2);
+    ASSERT_TRUE(keeper.covering);
+    // It comes into his sight, and ends up behind him.
+    ball->Object().SetPosition(keeper.Object().LocalToWorld({1.5F, 0.3F, 2.3F}));
+    Tick(2);
+    ball->Object().SetPosition(keeper.Object().LocalToWorld({0, 10, -4}));
+    ball->velocity = Vec3{0};
+    const float z = keeper.Object().Position().z;
+    RunFor(0.8);
+    EXPECT_LT(keeper.Object().Position().z, z - 2);
+    FinishDelivery();
+}
+
 TEST_F(FieldingTest, ARunDoesNotMakeTheBowlerForgetTheBallInHisHand) {
-    HitAt(Bowler(), {0, 0.1f, 1.5f}, {0, -1, -5});
+    HitAt(Bowler(), {0, 0.1F, 1.5F}, {0, -1, -5});
     AwaitTakeBy(Bowler());
     Bowler().chasing = false;
     RunFor(0.6);
@@ -229,7 +271,7 @@ TEST_F(FieldingTest, ARunDoesNotMakeTheBowlerForgetTheBallInHisHand) {
 
 TEST_F(FieldingTest, APauseInAChaseChangesNothing) {
     const FieldRunner& fielder = Fielder(kFineLeg);
-    HitAt(fielder, {12, 0.1f, 15}, {0, 0, -3});
+    HitAt(fielder, {12, 0.1F, 15}, {0, 0, -3});
     RunFor(1);
     SetTimeScale(0);
     Tick();

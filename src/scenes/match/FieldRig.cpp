@@ -27,9 +27,9 @@ namespace dm::scenes {
 namespace {
 
 /// Tall enough to reach the ground, a ball overhead and, lowered for a dive, a ball along the grass.
-constexpr float kBodyCapsuleHeight = 3.6f;
-constexpr float kBodyCapsuleRadius = 0.95f;
-constexpr Vec3 kBodyCapsuleCentre{0, 0.95f, 0.35f};
+constexpr float kBodyCapsuleHeight = 3.6F;
+constexpr float kBodyCapsuleRadius = 0.95F;
+constexpr Vec3 kBodyCapsuleCentre{0, 0.95F, 0.35F};
 
 template <class Script>
 Script& AddZone(std::string name, Vec3 centre, Vec3 size, LayerMask meets) {
@@ -89,10 +89,10 @@ void BuildPitchZones(FieldPlacings& field, const MatchStage& stage) {
     field.pitchEdgeL = AddZone<PitchEdgeCover>("pitchEdgeL", {-9, 29, -3}, {14, 60, 38}, layers::kUnfielded);
     field.pitchEdgeT = AddZone<PitchTopCover>("pitchEdgeT", {0, 29, 9}, {4, 60, 14}, layers::kStruck);
     field.pitchEdgeT->nearestFielder1 = stage.bowlerRoot->Get<BowlerRunUpScript>();
-    AddZone<PitchFrontCover>("PitchFront", {0, 29, -0.5f}, {4, 60, 5}, layers::kStruck);
-    AddZone<PitchBackCover>("PitchBack", {0, 29, -12.5f}, {4, 60, 2}, layers::kUnfielded);
+    AddZone<PitchFrontCover>("PitchFront", {0, 29, -0.5F}, {4, 60, 5}, layers::kStruck);
+    AddZone<PitchBackCover>("PitchBack", {0, 29, -12.5F}, {4, 60, 2}, layers::kUnfielded);
     // Just before the keeper's capsules, so that he never takes a ball that nobody played.
-    AddZone<WicketKeeperScript>("UnplayedBall", {0, 9, -15.2f}, {40, 20, 2}, layers::kDelivered);
+    AddZone<WicketKeeperScript>("UnplayedBall", {0, 9, -15.2F}, {40, 20, 2}, layers::kDelivered);
 }
 
 void BuildThrowEnd(const MatchStage& stage) {
@@ -111,14 +111,14 @@ void EquipToField(BallHandler& body, const MatchStage& stage) {
 }
 
 void EquipToBreakStumps(BallHandler& body, float stumpsZ, std::string reachTag) {
-    SceneObject& stumps = CreateObject("StumpsReach", std::move(reachTag)).SetPosition({0, 0.6f, stumpsZ});
+    SceneObject& stumps = CreateObject("StumpsReach", std::move(reachTag)).SetPosition({0, 0.6F, stumpsZ});
     body.interactionStumpObject = stumps.Add<ReachTarget>();
-    body.interactionStumpObject->arriveSeconds = 0.25f;
-    body.interactionStumpObject->holdSeconds = 0.4f;
+    body.interactionStumpObject->arriveSeconds = 0.25F;
+    body.interactionStumpObject->holdSeconds = 0.4F;
 
     SceneObject& hand = body.Object().AddChild("inHandCollider");
     hand.SetLocalPosition(kUp).SetActive(false);
-    hand.Add<Collider>().Sphere(0.1f).OnLayer(layers::kHand);
+    hand.Add<Collider>().Sphere(0.1F).OnLayer(layers::kHand);
     hand.Add<Body>(Body::Motion::Carried);
     body.inHandCollider = hand;
     body.flickedBall = hand.AddChild("FlickedBall");
