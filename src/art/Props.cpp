@@ -17,6 +17,7 @@ constexpr Color kRedPaint = Color::Hex(0xe8402f);
 constexpr Color kNavyPaint = Color::Hex(0x16295a);
 constexpr Color kGoldPaint = Color::Hex(0xffc531);
 constexpr float kBallRadius = 0.05F;
+constexpr float kLeastBallShare = 0.0042F; // its radius, of the picture's height
 constexpr float kStumpHeight = 0.711F;
 constexpr float kStumpSpacing = 0.096F;
 
@@ -53,9 +54,8 @@ public:
     BallRenderer() : MeshRenderer(Model("Ball", MakeBall), MakeMaterial()) { outline = 2.3F; }
 
     void Draw(DrawList& list) override {
-        constexpr float kLeastShareOfPicture = 0.0024F;
         const float radius =
-            std::max(kBallRadius, list.viewpoint.SpanAt(Object().Position()) * kLeastShareOfPicture);
+            std::max(kBallRadius, list.viewpoint.SpanAt(Object().Position()) * kLeastBallShare);
         const Mat4 swollen = ComposeMatrix(Object().Position(), Object().Rotation(),
                                            Object().Scale() * (radius / kBallRadius));
         list.items.push_back(
@@ -195,6 +195,7 @@ MeshRenderer& AddBall(SceneObject& object) {
 Trail& AddBallTrail(SceneObject& object) {
     auto& trail = object.Add<Trail>();
     trail.width = kBallRadius * 1.6F;
+    trail.leastShare = kLeastBallShare * 1.6F;
     return trail;
 }
 
@@ -245,6 +246,7 @@ void AddBoundaryLights(SceneObject& object) {
 
 std::function<void(float)> AddFlame(SceneObject& object) {
     constexpr float kFullRate = 42;
+    constexpr float kFlareShare = 0.12F; // of the burst, to flare up and again to die down
     auto& fire = object.AddChild("Nozzle").SetLocalPosition(kUp).Add<ParticleEmitter>();
     fire.texture = Texture("Textures/FlameTongue");
     fire.lifetime = 0.62F;
@@ -255,7 +257,9 @@ std::function<void(float)> AddFlame(SceneObject& object) {
     fire.growth = 2.1F;
     fire.colors = {kWhite, Color::Hex(0xffe9a8)};
     fire.endTint = {1, 0.25F, 0.1F, 0};
-    return [emitter = Ref<ParticleEmitter>(fire)](float strength) { emitter->rate = kFullRate * strength; };
+    return [emitter = Ref<ParticleEmitter>(fire)](float spent) {
+        emitter->rate = kFullRate * Clamp01(std::min(spent, 1 - spent) / kFlareShare);
+    };
 }
 
 MeshRenderer& AddBottle(SceneObject& object) {

@@ -35,8 +35,10 @@ Marker& AddPlanMarker(SceneObject& object);
 
 /// Makes the boards round the ground flash while `object` is active.
 void AddBoundaryLights(SceneObject& object);
-/// A jet of fire from the ground at `object`, out at first. The result turns it up from out (0) to full (1).
-std::function<void(float strength)> AddFlame(SceneObject& object);
+/// A jet of fire from the ground at `object`, out at first. The result runs it through one burst, from 0
+/// to 1; over `kFlameSeconds` it has burnt out before the bowler runs in again.
+std::function<void(float spent)> AddFlame(SceneObject& object);
+inline constexpr float kFlameSeconds = 1.7F;
 
 /// Centred on `object`: 0.3 m tall and 0.08 m across.
 MeshRenderer& AddBottle(SceneObject& object);

@@ -67,6 +67,7 @@ int BoundaryModifier(int lead) {
 
 void Dress(PlayerLooks& looks, const PlayerAtt& player) {
     looks.Dress(player.skinType, player.beard, player.beardColor);
+    looks.SetBattingHand(player.batType);
 }
 
 } // namespace

@@ -29,6 +29,13 @@ void FollowCamera::TakeStance(const Stance& stance) {
     offWide->SetPosition(stance.offWide);
 }
 
+bool FollowCamera::HasLeftStance() const {
+    constexpr float kSlackMetres = 0.001F;
+    constexpr float kSlackDegrees = 0.2F;
+    return Distance(Object().Position(), currentPos) > kSlackMetres ||
+           AngleBetween(Object().Rotation(), FromEuler(currentRot)) > kSlackDegrees;
+}
+
 void FollowCamera::FindBallTracker() {
     ballTarget = FindByTag("BallTrackerTag");
 }

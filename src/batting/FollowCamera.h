@@ -27,6 +27,8 @@ public:
     /// Follows a ball that runs behind the striker, unless the umpire is deciding an appeal.
     void StartLookBehind();
 
+    bool HasLeftStance() const;
+
 protected:
     enum class View {
         FollowBallRight,

@@ -17,8 +17,6 @@ namespace {
 constexpr Vec3 kRightHandersPlace{-0.42F, 0, -9.08F};
 constexpr float kRelaxPerSecond = 4;
 constexpr float kDawningSeconds = 0.3F; // from his dismissal to his reaction, and again into it
-constexpr float kFadedAlpha = 0.4F;
-constexpr float kFadePerSecond = 6;
 constexpr double kStayFadedSeconds = 0.3;
 constexpr float kReleaseHeight = 2.2F;
 constexpr Vec2 kLastStridesZ{9.5F, 13}; // where the bowler is when the player looks for the ball in his hand
@@ -36,6 +34,10 @@ constexpr Bulk kBulks[] = {{Bone::Head, 0.16F, 0.14F}, {Bone::Chest, 0.2F, 0.08F
 
 } // namespace
 
+void StrikerFigure::Enable() {
+    Listen(EventManager::NextDelivery, [this] { isOut = false; });
+}
+
 void StrikerFigure::Start() {
     pitchMarker = FindByTag<PitchMarker>("PitchMarkerTag")->graphicImage;
     bowler = FindByTag("RunUpTag");
@@ -47,9 +49,16 @@ void StrikerFigure::BeforeDraw() {
     aim->target->SetPosition(bat->ShotTarget());
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
     aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, kRelaxPerSecond * elapsed) : 1;
-    Fade(elapsed);
+    if (bat->IsWaiting() && IsInTheWay()) lastInTheWay = GameTime();
+    for (const Ref<MeshRenderer>& renderer : renderers)
+        renderer->SetEnabled(bat->IsLive() && !bat->IsHidden());
+    WatchForDismissal();
+}
+
+void StrikerFigure::WatchForDismissal() {
     const EventManager& referee = EventManager::Instance();
-    if (!referee.wicketDown && !referee.outLBW) lastNotOut = GameTime();
+    isOut = isOut || referee.wicketDown || referee.outLBW || referee.caught;
+    if (!isOut) lastNotOut = GameTime();
 }
 
 void StrikerFigure::Adjust(Pose& pose) {
@@ -60,18 +69,8 @@ void StrikerFigure::Adjust(Pose& pose) {
                  glm::smoothstep(0.0F, kDawningSeconds, seconds));
 }
 
-void StrikerFigure::Fade(float elapsed) {
-    if (!bat->IsWaiting()) {
-        lastInTheWay = -1;
-    } else if (IsInTheWay()) {
-        lastInTheWay = GameTime();
-    }
-    const bool faded = GameTime() - lastInTheWay < kStayFadedSeconds;
-    alpha = MoveTowards(alpha, faded ? kFadedAlpha : 1, kFadePerSecond * elapsed);
-    for (const Ref<MeshRenderer>& renderer : renderers) {
-        renderer->alpha = alpha;
-        renderer->SetEnabled(bat->IsLive() && !bat->IsHidden());
-    }
+bool StrikerFigure::ShouldFade() const {
+    return bat->IsWaiting() && GameTime() - lastInTheWay < kStayFadedSeconds;
 }
 
 bool StrikerFigure::IsInTheWay() const {

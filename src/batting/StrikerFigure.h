@@ -25,18 +25,21 @@ public:
 
     /// Hangs his head when he is out.
     void Adjust(Pose& pose) override;
+    /// Whether he hides the ball, the pitch marker or the bowler's hand, or has only just stopped.
+    bool ShouldFade() const;
 
 private:
+    void Enable() override;
     void Start() override;
     void BeforeDraw() override;
 
-    void Fade(float elapsed);
+    void WatchForDismissal();
     bool IsInTheWay() const;
     bool Hides(const Skeleton& skeleton, Vec3 point) const;
 
     Ref<Marker> pitchMarker;
     Ref<SceneObject> bowler;
-    float alpha = 1;
+    bool isOut = false; ///< Until the next delivery; the referee forgets sooner.
     double lastDrawn = 0;
     double lastInTheWay = -1;
     double lastNotOut = 0;

@@ -46,11 +46,7 @@ void StrokeFitter::StepAcross(Pose& pose) {
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
     const float rate = holding ? kStepInPerSecond : kStepBackPerSecond;
     step = Lerp(step, holding ? stepGoal : 0, 1 - std::exp(-rate * elapsed));
-
-    ShiftArms(pose, kRight * step);
-    pose.hips.x += step;
-    pose.aim.point.x += step;
-    for (FootPose& foot : pose.feet) foot.position.x += step;
+    ShiftBody(pose, kRight * step);
 }
 
 } // namespace dm

@@ -17,7 +17,8 @@ void SwipeTrail::Start() {
 
 void SwipeTrail::FrameUpdate() {
     const Pointer pointer = PrimaryPointer();
-    if (!pointer.held || pointer.onWidget) return;
+    // A zoomed picture no longer shows the trail under the finger.
+    if (!pointer.held || pointer.onWidget || camera->zoom > 1) return;
     Object().SetPosition(camera->ScreenToWorld({pointer.position, kDepthMetres}));
     if (pointer.pressed) Object().Get<Trail>()->Clear();
 }

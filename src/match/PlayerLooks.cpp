@@ -1,5 +1,6 @@
 #include "match/PlayerLooks.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -50,6 +51,10 @@ void ShowPiece(SceneObject& piece, bool shown, const MaterialRef& material) {
 void PlayerLooks::Dress(int skinType, int beard, int beardColor) {
     SetSkin(skinType);
     SetFacialHair(beard, beardColor);
+}
+
+void PlayerLooks::SetBattingHand(bool leftHanded) {
+    if (batCarrier) batCarrier->SetBool("Mirror", leftHanded);
 }
 
 void PlayerLooks::SetSkin(int skinType) {

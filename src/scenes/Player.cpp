@@ -1,6 +1,8 @@
 #include "scenes/Player.h"
 
 #include "match/PlayerLooks.h"
+#include "match/SeeThrough.h"
+#include "platform/animation/Figure.h"
 #include "platform/scene/SceneObject.h"
 
 namespace dm::scenes {
@@ -19,6 +21,12 @@ Player BuildPlayer(SceneObject& object, const art::CricketerOptions& options) {
     looks.beardLight = art::MakeBeardMaterial(2);
     looks.beardGinger = art::MakeBeardMaterial(3);
     return {cricketer, looks};
+}
+
+SeeThrough& AddSeeThrough(const art::Cricketer& cricketer) {
+    auto& fade = cricketer.figure->Object().Add<SeeThrough>();
+    fade.renderers = cricketer.renderers;
+    return fade;
 }
 
 } // namespace dm::scenes

@@ -4,7 +4,8 @@
 
 namespace dm {
 class PlayerLooks;
-}
+class SeeThrough;
+} // namespace dm
 
 namespace dm::scenes {
 
@@ -14,5 +15,8 @@ struct Player : art::Cricketer {
 };
 
 Player BuildPlayer(SceneObject& object, const art::CricketerOptions& options);
+
+/// For whoever a match camera may come close to.
+SeeThrough& AddSeeThrough(const art::Cricketer& cricketer);
 
 } // namespace dm::scenes

@@ -38,7 +38,7 @@ void BuildDelivery(bool celebrate) {
     art::AddPitchMarker(At({0.4F, 0, -5.5F}).SetLocalScale({0.5F, 0.5F, 1}));
     if (!celebrate) return;
     art::AddBoundaryLights(At({}));
-    for (const float x : {-22.0F, -9.0F, 9.0F, 22.0F}) art::AddFlame(At({x, 0, 75}))(1);
+    for (const float x : {-22.0F, -9.0F, 9.0F, 22.0F}) art::AddFlame(At({x, 0, 75}))(0.5F);
 }
 
 Bitmap Shoot(const VenueSheetOptions& options, int venue, const std::string& viewName) {
@@ -58,8 +58,8 @@ Bitmap Shoot(const VenueSheetOptions& options, int venue, const std::string& vie
 } // namespace
 
 Bitmap DrawVenues(const VenueSheetOptions& options) {
- art::RegisterArt();
- SetOrientation(Orientation::Free);
+    art::RegisterArt();
+    SetOrientation(Orientation::Free);
     const int width = options.size[0];
     const int height = options.size[1];
     const int count = int(options.venues.size() * options.views.size());

@@ -20,10 +20,11 @@ std::vector<float> Row(int count, float spacing) {
 }
 
 void AddSightScreen(Scenery& scenery) {
+    constexpr Color kSlate = Color::Hex(0x56627c); // shows both a white ball and a black kit
     constexpr float kDepth = kBoardRadius - 0.6F;
     scenery.Add(Block({0, 0, kDepth + 0.4F}, {11.6F, 5.2F, 0.4F}), kPaint);
     for (const float x : Row(8, 1.375F))
-        scenery.Add(Panel({x, 0, kDepth}, {1.375F, 4.9F}), kNavy.Shaded(scenery.random.Float(0.92F, 1.12F)));
+        scenery.Add(Panel({x, 0, kDepth}, {1.375F, 4.9F}), kSlate.Shaded(scenery.random.Float(0.95F, 1.06F)));
 }
 
 void AddBalcony(Scenery& scenery, float height, float width) {

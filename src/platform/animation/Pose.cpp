@@ -70,4 +70,11 @@ void ShiftArms(Pose& pose, Vec3 offset) {
     for (HandPose& hand : pose.hands) hand.wrist += offset;
 }
 
+void ShiftBody(Pose& pose, Vec3 offset) {
+    ShiftArms(pose, offset);
+    pose.hips += offset;
+    pose.aim.point += offset;
+    for (FootPose& foot : pose.feet) foot.position += offset;
+}
+
 } // namespace dm

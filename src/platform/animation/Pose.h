@@ -83,5 +83,7 @@ Pose WithPart(const Pose& base, const Pose& layer, BodyPart part);
 
 /// Moves the hands and the bat together.
 void ShiftArms(Pose& pose, Vec3 offset);
+/// Moves the whole figure, with his bat and its aim.
+void ShiftBody(Pose& pose, Vec3 offset);
 
 } // namespace dm

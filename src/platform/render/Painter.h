@@ -68,6 +68,10 @@ public:
     void PushClip(PaintRect rect);
     void PopClip();
 
+    /// Has the texture made with this frame, though nothing is drawn with it yet.
+    void Preload(const Texture& texture) { preloads.push_back(texture); }
+
+    const std::vector<Texture>& Preloads() const { return preloads; }
     const std::vector<PaintVertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
@@ -77,6 +81,7 @@ private:
     std::vector<PaintRect> clips;
     std::vector<PaintVertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Texture> preloads;
 };
 
 } // namespace dm

@@ -29,7 +29,7 @@ std::vector<T*> ComponentsOfScene(bool hiddenToo = false) {
 }
 
 Viewpoint ViewpointOf(const Camera& camera, Vec2 screenSize) {
-    return {camera.Object().Position(), camera.Object().Rotation(),
+    return {camera.Object().Position(), camera.DrawnRotation(),
             camera.ProjectionMatrix(screenSize.x / screenSize.y) * camera.ViewMatrix()};
 }
 

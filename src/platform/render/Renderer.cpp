@@ -78,8 +78,10 @@ Bitmap Renderer::CaptureOnce(const RenderFrame& frame, glm::ivec2 size) {
 void Renderer::Load(const RenderFrame& frame) {
     if (frame.preload) LoadList(*state->cache, *frame.preload);
     LoadList(*state->cache, frame.world);
-    for (const Painter* painter : {&frame.behind, &frame.inFront})
+    for (const Painter* painter : {&frame.behind, &frame.inFront}) {
         for (const Painter::Batch& batch : painter->Batches()) state->cache->Load(batch.texture);
+        for (const Texture& texture : painter->Preloads()) state->cache->Load(texture);
+    }
 }
 
 void Renderer::Draw(const RenderFrame& frame, bool isFine) {

@@ -22,8 +22,9 @@ void Trail::Draw(DrawList& list) {
         const Vec3 along = path[std::min(i + 1, path.size() - 1)].position - path[i > 0 ? i - 1 : 0].position;
         const Vec3 centre = path[i].position;
         const float youth = 1 - path[i].age / seconds;
+        const float wide = std::max(width, leastShare * list.viewpoint.SpanAt(centre));
         const Vec3 side =
-            Normalized(glm::cross(along, centre - list.viewpoint.position)) * (width * youth / 2);
+            Normalized(glm::cross(along, centre - list.viewpoint.position)) * (wide * youth / 2);
         const Color color = material->tint * kWhite.WithAlpha(opacity * youth);
         const std::array edge{Vertex{.position = centre - side, .uv = {0, youth}, .color = color},
                               Vertex{.position = centre + side, .uv = {1, youth}, .color = color}};

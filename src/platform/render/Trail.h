@@ -14,6 +14,7 @@ public:
     MaterialRef material = MakeMaterial({.shading = Shading::Blended});
     float seconds = 0.25F; ///< How long a point of the path stays.
     float width = 0.07F;   ///< Metres, at the head.
+    float leastShare = 0;  ///< Of the picture's height: it widens so as never to look thinner.
     float opacity = 0.6F;  ///< At the head.
 
     /// Forgets the path, so that a jump leaves no streak.

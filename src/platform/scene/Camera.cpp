@@ -69,13 +69,18 @@ Ray Camera::ScreenRay(Vec2 screen) const {
     return {origin, glm::normalize(ScreenToWorldPrecise({screen, 1}) - PreciseVec3{origin})};
 }
 
+Quat Camera::DrawnRotation() const {
+    return Object().Rotation() * pan;
+}
+
 Mat4 Camera::ViewMatrix() const {
-    const Quat inverse = glm::conjugate(Object().Rotation());
+    const Quat inverse = glm::conjugate(DrawnRotation());
     return ComposeMatrix(inverse * -Object().Position(), inverse);
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(Radians(fieldOfView), aspect, nearClip, farClip);
+    const float radians = 2 * std::atan(std::tan(Radians(fieldOfView) / 2) / zoom);
+    return glm::perspectiveLH_NO(radians, aspect, nearClip, farClip);
 }
 
 } // namespace dm

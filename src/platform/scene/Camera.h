@@ -24,6 +24,10 @@ public:
     float farClip = 1000;
     int priority = 0; ///< of the live cameras, the highest is drawn
 
+    // For show: these change the picture and its matrices, but no conversion of a point.
+    float zoom = 1;
+    Quat pan = kNoRotation; ///< from the object's own rotation
+
     /// The camera that is drawn, if any.
     static Ref<Camera> Drawn();
 
@@ -36,6 +40,7 @@ public:
     Vec3 ScreenToViewport(Vec3 screen) const;
     Ray ScreenRay(Vec2 screen) const;
 
+    Quat DrawnRotation() const;
     /// World to a left-handed view space that looks along +z.
     Mat4 ViewMatrix() const;
     /// View space to OpenGL's clip space, for a picture of that width over height.

@@ -55,6 +55,13 @@ Arrangement Arrangement::OfScreen() {
     return arrangement;
 }
 
+Arrangement Arrangement::WithHidden(SceneObject& root) {
+    Arrangement arrangement;
+    arrangement.hiddenToo = true;
+    arrangement.Add(root, {.box = {Vec2{0}, ScreenSize()}});
+    return arrangement;
+}
+
 void Arrangement::AddCanvas(const Canvas& canvas) {
     Add(canvas.Object(), {.box = {Vec2{0}, ScreenSize()}});
 }
@@ -79,7 +86,7 @@ void Arrangement::AddChildren(const SceneObject& parent, const Surface& surface,
     std::vector<SceneObject*> children;
     std::vector<Place> places;
     for (SceneObject* child : parent.Children()) {
-        if (!child->IsActive() || child->IsDestroyed()) continue;
+        if (!(hiddenToo || child->IsActive()) || child->IsDestroyed()) continue;
         const Ref<Frame> frame = child->Get<Frame>();
         children.push_back(child);
         places.push_back(frame ? frame->CurrentPlace() : Place{});

@@ -21,6 +21,8 @@ public:
     static Arrangement AsDrawn(const Canvas& canvas);
     /// Of all live canvases, at rest: what touches land on.
     static Arrangement OfScreen();
+    /// Of an object that fills the screen, at rest and as if all under it were active.
+    static Arrangement WithHidden(SceneObject& root);
     static void Register(Canvas& canvas);
 
     const std::vector<Item>& Items() const { return items; }
@@ -36,6 +38,7 @@ private:
 
     std::vector<Item> items;
     bool flourishes = false;
+    bool hiddenToo = false;
 };
 
 /// Converts between layout and touch coordinates, either way.

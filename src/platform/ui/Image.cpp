@@ -99,4 +99,13 @@ void Image::Draw(Painter& painter, const Surface& surface) {
     DrawFilled(painter, quad, box, fill, fillMode);
 }
 
+void Image::Rehearse(Painter& painter, const Surface& surface) {
+    Draw(painter, surface);
+    for (Sprite& other : repertoire) {
+        std::swap(sprite, other);
+        Draw(painter, surface);
+        std::swap(sprite, other);
+    }
+}
+
 } // namespace dm::ui

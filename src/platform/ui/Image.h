@@ -14,10 +14,11 @@ public:
     explicit Image(Sprite sprite = {}, Color color = kWhite) : sprite(std::move(sprite)), color(color) {}
 
     Sprite sprite;
-    Sprite greyedSprite; ///< shown instead inside a control that is not interactable
-    Color color;         ///< multiplies the picture
-    int cell = 0;        ///< of an atlas
-    float fill = 1;      ///< the share of the picture that is drawn
+    Sprite greyedSprite;            ///< shown instead inside a control that is not interactable
+    std::vector<Sprite> repertoire; ///< what else it may be given to show; see `Canvas::rehearsed`
+    Color color;                    ///< multiplies the picture
+    int cell = 0;                   ///< of an atlas
+    float fill = 1;                 ///< the share of the picture that is drawn
     FillMode fillMode = FillMode::Rightwards;
 
     /// Enables the image with that picture.
@@ -33,6 +34,7 @@ public:
     void FadeTo(float alpha, float seconds, bool inRealTime = false);
 
     void Draw(Painter& painter, const Surface& surface) override;
+    void Rehearse(Painter& painter, const Surface& surface) override;
 
 private:
     struct Fade {

@@ -47,6 +47,8 @@ public:
     /// Changes how the object and its children appear. Called even while the widget is disabled.
     virtual void Affect(Surface& /*surface*/) const {}
     virtual void Draw(Painter& /*painter*/, const Surface& /*surface*/) {}
+    /// Draws all that it is known to show, now or later.
+    virtual void Rehearse(Painter& painter, const Surface& surface) { Draw(painter, surface); }
     virtual bool TakesTouches() const { return false; }
 
 protected:

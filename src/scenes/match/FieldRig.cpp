@@ -50,6 +50,7 @@ Movement& AddRoot(std::string name) {
 template <class Script>
 Script& AddBody(SceneObject& object, const MatchStage& stage, art::Gear gear, LayerMask meets) {
     const Player player = BuildPlayer(object, {.gear = gear, .kit = stage.fieldKit, .reaches = true});
+    AddSeeThrough(player);
     auto& body = object.Add<Script>();
     body.fielderCollider = object.Add<Collider>()
                                .Capsule(kBodyCapsuleRadius, kBodyCapsuleHeight, kBodyCapsuleCentre)

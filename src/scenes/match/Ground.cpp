@@ -52,6 +52,8 @@ void BuildFlame(Vec3 position) {
     SceneObject& flame = CreateObject("Flame").SetPosition(position);
     PropAnimator& animator = flame.Add<PropAnimator>();
     animator.parameter = "FlameOn";
+    animator.onSeconds = art::kFlameSeconds;
+    animator.offSeconds = 0;
     animator.show = art::AddFlame(flame);
     flame.Add<FlameOnScript>().BoundryAnimComp = animator;
 }

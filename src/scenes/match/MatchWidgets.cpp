@@ -81,6 +81,7 @@ MatchWidgets BuildMatchWidgets(const MatchStage& stage) {
 
     const Display display{stage, canvas.Object(), *widgets.display, widgets};
     SceneObject& play = AddBox(display.canvas, "InPlay");
+    canvas.rehearsed = play;
     AddPlayWidgets({stage, play, display.script, widgets});
     AddOverlays(display);
     ClearViewForCards(display, play);

@@ -3,8 +3,11 @@
 #include "batting/Batsmin.h"
 #include "batting/CutSceneBatAnimScript.h"
 #include "batting/CutSceneBatMoveScript.h"
+#include "batting/FollowLens.h"
 #include "batting/PadColliderScript.h"
 #include "batting/PadsControlScript.h"
+#include "batting/RunBetweenWickets.h"
+#include "batting/SettingOff.h"
 #include "batting/ShotAnimationsAll.h"
 #include "batting/StrikerFigure.h"
 #include "batting/StrokeFitter.h"
@@ -17,8 +20,10 @@
 #include "bowling/SwingTargetScript.h"
 #include "bowling/TouchBowlingScript.h"
 #include "match/BBWscript.h"
+#include "match/BallTrackerScript.h"
 #include "match/Layers.h"
 #include "match/PlayerLooks.h"
+#include "match/SeeThrough.h"
 #include "platform/animation/AimSolver.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Figure.h"
@@ -48,6 +53,10 @@ void AddBattingInput(const MatchStage& stage) {
     input.timingSliderGO = stage.widgets->timingSliderGO;
     input.powerButton = stage.widgets->powerOnLook;
     input.powerElectric = stage.widgets->powerElectric;
+
+    FollowLens& lens = input.Object().Add<FollowLens>();
+    lens.follower = input;
+    lens.tracker = stage.ballTracker->Get<BallTrackerScript>();
 }
 
 void AddBowlingInput(const MatchStage& stage) {
@@ -114,6 +123,12 @@ void BuildPlayersPads(MatchStage& stage, Animator& animator) {
     pads.padCollider = AddPad(object, 0.11F, {-0.25F, 0.4F, 0.1F});
 }
 
+void AddSettingOff(SceneObject& runningCopy, Animator& striker) {
+    SettingOff& settingOff = runningCopy.Add<SettingOff>();
+    settingOff.striker = striker;
+    runningCopy.Get<Figure>()->adjusters.emplace_back(settingOff);
+}
+
 Ref<PlayerLooks> BuildPlayersBatsman(MatchStage& stage) {
     SceneObject& object = CreateObject("Striker");
     StrikerFigure& striker = object.Add<StrikerFigure>();
@@ -124,6 +139,8 @@ Ref<PlayerLooks> BuildPlayersBatsman(MatchStage& stage) {
     striker.figure = player.figure;
     striker.aim = player.aim;
     striker.renderers = player.renderers;
+    AddSeeThrough(player).isInTheWay = [&striker] { return striker.ShouldFade(); };
+    AddSettingOff(*stage.runners->StrikeBatsmin, *player.animator);
     striker.bat = BuildPlayersBat(stage, *player.animator);
     BuildPlayersPads(stage, *player.animator);
     return player.looks;
@@ -206,6 +223,7 @@ Ref<PlayerLooks> BuildWalkIn(MatchStage& stage) {
     const Player player =
         BuildPlayer(model, {.gear = art::Gear::Batsman, .kit = stage.batKit, .bat = stage.batMat});
     player.animator->Load("walk_in");
+    player.looks->batCarrier = player.animator;
     stage.walkInFigure = root;
     return player.looks;
 }

@@ -5,6 +5,7 @@
 #include "batting/RunBetweenWickets.h"
 #include "fielding/PitchBackCover.h"
 #include "match/Layers.h"
+#include "match/PlayerLooks.h"
 #include "match/UmpireAnimScript.h"
 #include "match/UmpireScript.h"
 #include "platform/Platform.h"
@@ -34,15 +35,20 @@ void BuildNonStriker(MatchStage& stage) {
     player.animator->Load("non_striker", {{"LookBackCam", LookBack}});
     body.Add<NonStrikeAnimScript>();
     AddDuckZone(body);
+    AddSeeThrough(player);
+    player.looks->batCarrier = player.animator;
     stage.nonStrikerLooks = player.looks;
 }
 
 void BuildRunningCopy(MatchStage& stage) {
     SceneObject& body = CreateObject("RunningCopy", "StrikeAniTag").SetPosition(kRunningCopyWaits);
-    const Player player = BuildPlayer(body, {.gear = art::Gear::Batsman, .kit = stage.batKit, .bat = stage.batMat});
+    const Player player =
+        BuildPlayer(body, {.gear = art::Gear::Batsman, .kit = stage.batKit, .bat = stage.batMat});
     player.animator->Load("running_striker");
     body.Add<HiddenBatsminAnimScript>().CamTwo = stage.camTwo;
     AddDuckZone(body);
+    AddSeeThrough(player);
+    player.looks->batCarrier = player.animator;
     stage.runningCopyLooks = player.looks;
     stage.runners->StrikeBatsmin = body;
 }

@@ -56,6 +56,8 @@ void AddDeliveryIndicator(const Display& display) {
     icon.Object().SetTag("LenghtTag");
     auto& indicator = icon.Object().Add<LenghtColorScript>();
     ChooseSprites(indicator);
+    icon.repertoire = {indicator.inSwing,  indicator.outSwing, indicator.straight,  indicator.slow,
+                       indicator.shortInd, indicator.offSpin,  indicator.wristSpin, indicator.hiddenD};
     AddOverStrip(display, indicator);
     AddBouncers(display, indicator);
     display.widgets.deliveryIndicator = indicator;

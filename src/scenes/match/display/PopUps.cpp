@@ -90,6 +90,8 @@ void AddPopUps(const Display& display) {
     script.runsImg = AddPopping(popUp, "Outcome", {}, {}, 0);
     script.duckImg = AddPopping(popUp, "Duck", Sprite("duck"), {Right(-70, 180), Top(10, 180)}, 0.2F);
     ChooseResultSprites(script);
+    script.runsImg->repertoire = {script.oneUI,  script.twoUI, script.threeUI,
+                                  script.fourUI, script.sixUI, script.outUI};
 
     auto& rules = popUp.Add<RulePictures>();
     ChooseRuleSprites(rules);

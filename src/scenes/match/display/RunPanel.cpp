@@ -59,6 +59,7 @@ void AddCall(const Display& display, float bottom) {
     call.callImg = picture;
     call.yes = CallBubble("Yes!", kGreenTone);
     call.no = CallBubble("No!", kRedTone);
+    picture.repertoire = {call.yes, call.no};
 }
 
 } // namespace

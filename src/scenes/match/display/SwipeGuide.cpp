@@ -14,6 +14,11 @@ ui::Flourish Swiping(float seconds) {
             .alpha = Clamp01(std::min(phase, 1 - phase) * 10)};
 }
 
+bool IsPlayed(const EventManager& referee) {
+    return referee.shotMade || referee.batHit || referee.padsHit || referee.wicketDown ||
+           referee.perDeliveryChecks > 0;
+}
+
 } // namespace
 
 void AddSwipeGuide(const Display& display) {
@@ -28,8 +33,10 @@ void AddSwipeGuide(const Display& display) {
                  : "Swipe up to where it should pitch\nCurve the swipe to swing or spin",
             kCaption.Sized(27).Colored(kWhite).Left(), {Stretch(96, 16), Stretch(8)});
 
-    // The run panel takes its place.
-    FrameOf(guide).motion = motions::GiveWayTo({display.script.RunButtons});
+    // The run panel takes its place, and once the ball is played there is nothing to swipe at.
+    FrameOf(guide).motion = [runPanel = display.script.RunButtons, referee = display.stage.referee](float) {
+        return ui::Flourish{.alpha = runPanel->IsActive() || IsPlayed(*referee) ? 0.0F : 1.0F};
+    };
     display.widgets.swipeGuide = guide;
 }
 

@@ -1,0 +1,66 @@
+#include "batting/FollowLens.h"
+
+#include "batting/FollowCamera.h"
+#include "match/BallTrackerScript.h"
+#include "match/EventManager.h"
+#include "platform/scene/Camera.h"
+
+namespace dm {
+namespace {
+
+constexpr float kNarrowestViewDegrees = 19;
+constexpr float kFramedMetres = 19;      // the height of the picture at the ball, while it is on the ground
+constexpr float kClearOfPitchMetres = 9; // a nearer ball is left to the camera
+constexpr float kSkierShare = 0.42F;     // of the picture's height, from a high ball to the grass under it
+constexpr float kAimHeightMetres = 1;
+
+// Shares of what is left to do, a second.
+constexpr float kAimRate = 12;
+constexpr float kHoldRate = 5;
+constexpr float kZoomInRate = 1.8F;
+constexpr float kZoomOutRate = 5;
+
+float Share(float rate, float elapsed) {
+    return 1 - std::exp(-rate * elapsed);
+}
+
+/// The picture's height at a depth of one metre.
+float Spread(float fieldOfView) {
+    return 2 * std::tan(Radians(fieldOfView) / 2);
+}
+
+float ZoomOnto(Vec3 ball, const Camera& camera) {
+    const float metres = std::max(kFramedMetres, ball.y / kSkierShare);
+    const float distance = Length(Flat(ball - camera.Object().Position()));
+    const float spread = std::max(metres / std::max(distance, 1.0F), Spread(kNarrowestViewDegrees));
+    return std::max(Spread(camera.fieldOfView) / spread, 1.0F);
+}
+
+} // namespace
+
+void FollowLens::BeforeDraw() {
+    Camera& camera = *follower->cam;
+    const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
+    if (follower->HasLeftStance()) return Frame(camera, elapsed);
+    camera.zoom = 1;
+    camera.pan = kNoRotation;
+    aim = camera.Object().Rotation();
+    hold = 0;
+}
+
+void FollowLens::Frame(Camera& camera, float elapsed) {
+    const Vec3 eye = camera.Object().Position();
+    const Quat own = camera.Object().Rotation();
+    const Vec3 ball = tracker->ballTrackerPos;
+    const bool inTheField = !EventManager::Instance().camTarget && Distance(eye, ball) > kClearOfPitchMetres;
+    const Vec3 middle = Flat(ball) + kUp * std::max(kAimHeightMetres, ball.y / 2);
+    aim = Slerp(aim, inTheField ? Facing(middle - eye) : own, Share(kAimRate, elapsed));
+    hold = Lerp(hold, inTheField ? 1.0F : 0.0F, Share(kHoldRate, elapsed));
+    // Looking along the blend, and not turning by it, keeps the horizon level.
+    camera.pan = glm::conjugate(own) * Facing(Slerp(own, aim, hold) * kForward);
+
+    const float zoom = inTheField ? ZoomOnto(ball, camera) : 1;
+    camera.zoom = Lerp(camera.zoom, zoom, Share(zoom > camera.zoom ? kZoomInRate : kZoomOutRate, elapsed));
+}
+
+} // namespace dm
