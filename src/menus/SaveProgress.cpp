@@ -5,10 +5,9 @@
 
 namespace dm {
 
-Routine SaveProgress() {
-    constexpr double kPauseSeconds = 0.5;
+Routine SaveProgress(double pauseSeconds) {
     DataManager::Instance().SaveStats();
-    co_await Seconds{kPauseSeconds};
+    co_await Seconds{pauseSeconds};
     co_await WhileSaving();
     DataManager::Instance().SaveMG();
     co_await WhileSaving();

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 
+#include <fmt/core.h>
+
 namespace dm::scenes {
 namespace {
 
@@ -35,6 +37,11 @@ ui::Image& AddImage(SceneObject& parent, std::string name, Sprite sprite, Place 
     return AddBox(parent, std::move(name), place).Add<ui::Image>(std::move(sprite), color);
 }
 
+ui::Image& AddShrinkingImage(SceneObject& holder, std::string name, Sprite sprite, Vec2 size) {
+    FrameOf(holder).designSize = size;
+    return AddImage(holder, std::move(name), std::move(sprite), {Fixed(size.x), Fixed(size.y)});
+}
+
 ui::Image& AddIcon(SceneObject& parent, const std::string& icon, Place place, Color color) {
     return AddImage(parent, "Icon", skins::Icon(icon), place, color);
 }
@@ -57,6 +64,19 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Place place, ui::Fl
 
 SceneObject& AddWell(SceneObject& parent, std::string name, Place place, ui::Flow flow) {
     return AddPlate(parent, std::move(name), skins::Rounded(), kInk, place, flow);
+}
+
+Postcard AddPostcard(SceneObject& column, std::string name) {
+    static constexpr float kBorder = 12; // wide enough to hide the picture's square corners
+    const Sprite border = Sprite::Shaped("postcard border", [](Vec2 size) {
+        return fmt::format(R"(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="none" )"
+                           R"(stroke="#fff" stroke-width="{4}"/>)",
+                           kBorder / 2, size.x - kBorder, size.y - kBorder, kRadius, kBorder);
+    });
+    SceneObject& root = AddPlate(column, std::move(name), skins::Rounded(kPanelRadius), kInk, Tall(636));
+    ui::Image& picture = AddImage(root, "Picture", {}, Inset(kBorder - 2));
+    AddImage(root, "Border", border, {}, kLine);
+    return {root, picture};
 }
 
 ui::Text& AddBanner(SceneObject& parent, std::string name, std::string text, Place place, const Tone& tone) {

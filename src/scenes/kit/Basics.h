@@ -46,6 +46,8 @@ ui::Frame& FrameOf(const SceneObject& box);
 
 ui::Image& AddImage(SceneObject& parent, std::string name, Sprite sprite, Place place = {},
                     Color color = kWhite);
+/// In the middle of `holder`, in which it shrinks from `size` with its proportions kept.
+ui::Image& AddShrinkingImage(SceneObject& holder, std::string name, Sprite sprite, Vec2 size);
 ui::Image& AddIcon(SceneObject& parent, const std::string& icon, Place place = {}, Color color = kWhite);
 ui::Text& AddText(SceneObject& parent, std::string name, std::string text, const ui::TextStyle& style,
                   Place place = {});
@@ -56,6 +58,13 @@ SceneObject& AddPlate(SceneObject& parent, std::string name, Sprite shape, Color
 SceneObject& AddPanel(SceneObject& parent, std::string name, Place place = {}, ui::Flow flow = {});
 /// A dark hollow in a panel.
 SceneObject& AddWell(SceneObject& parent, std::string name, Place place = {}, ui::Flow flow = {});
+
+/// A framed picture of 16:10 as wide as a screen's column. Further children of `root` lie over it.
+struct Postcard {
+    SceneObject& root;
+    ui::Image& picture;
+};
+Postcard AddPostcard(SceneObject& column, std::string name);
 
 /// Large words on a slanted band, best about 170 high.
 ui::Text& AddBanner(SceneObject& parent, std::string name, std::string text, Place place,

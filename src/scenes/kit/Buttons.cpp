@@ -105,6 +105,14 @@ ui::Toggle& AddToggle(SceneObject& parent, std::string name, const std::string& 
     return toggle;
 }
 
+void AddIconAboveLabel(ui::Toggle& toggle, const std::string& icon) {
+    for (SceneObject* look : toggle.Object().Children()) {
+        const ui::Text& label = *look->GetInChildren<ui::Text>();
+        label.GetFrame().place.y = Bottom(kLip + 14, 64);
+        AddIcon(*look, icon, {Stretch(), Stretch(kGap, kLip + 90)}, label.style.color);
+    }
+}
+
 std::vector<Ref<ui::Toggle>> AddChoices(SceneObject& parent, std::string name,
                                         const std::vector<std::string>& labels, Place place) {
     SceneObject& row = AddBox(parent, std::move(name), place, Row(16));

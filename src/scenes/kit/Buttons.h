@@ -37,6 +37,8 @@ ui::Image& AddLock(SceneObject& parent, Place place);
 /// A toggle that is gold while on; add content of your own to its object, or give it a label.
 ui::Toggle& AddToggle(SceneObject& parent, std::string name, const std::string& label, Place place = {},
                       float labelSize = 56);
+/// Moves a tall toggle's label down to make room for an icon.
+void AddIconAboveLabel(ui::Toggle& toggle, const std::string& icon);
 /// A row of toggles of which one is on, each named as it is labelled. None is on at first.
 std::vector<Ref<ui::Toggle>> AddChoices(SceneObject& parent, std::string name,
                                         const std::vector<std::string>& labels, Place place);

@@ -1,7 +1,9 @@
 #include "scenes/kit/Emblems.h"
 
+#include "art/Kits.h"
 #include "fielding/FieldPlans.h"
 #include "scenes/kit/Skins.h"
+#include "state/TeamNumbers.h"
 
 #include <fmt/format.h>
 
@@ -72,6 +74,12 @@ const char* TitleOf(Challenge challenge) {
 Sprite Of(Delivery delivery) {
     const Look& look = kDeliveries.at(std::size_t(delivery));
     return skins::Badge(look.icon, look.tone);
+}
+
+Sprite TeamBadges() {
+    std::vector<Sprite> cells{skins::Badge("question", kNavyTone)};
+    for (int team = 1; team <= kTeamCount; ++team) cells.push_back(Sprite::FromTexture(art::TeamBadge(team)));
+    return Sprite::Atlas("team badges", std::move(cells));
 }
 
 Sprite FieldMap(int plan) {

@@ -14,6 +14,9 @@ Sprite Of(Challenge challenge);
 const char* TitleOf(Challenge challenge);
 Sprite Of(Delivery delivery);
 
+/// An atlas with a cell for each team number, after one for a side still unknown.
+Sprite TeamBadges();
+
 /// The ground from above with the fielders of plan 0 to 15, the bowler's end at the top.
 Sprite FieldMap(int plan);
 
