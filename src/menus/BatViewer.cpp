@@ -58,9 +58,9 @@ int LevelOf(int brand) {
     return highest;
 }
 
-std::string PriceLine(int level) {
+std::string PriceLine(int level, bool namesTheGain) {
     if (!CanBeRaised(level)) return "";
-    return fmt::format("{} Points to Upgrade{}", PriceAfter(level), level == 1 ? " shot power" : "");
+    return fmt::format("{} Points to Upgrade{}", PriceAfter(level), namesTheGain ? " shot power" : "");
 }
 
 // The career file keeps the level and the offer of the last brand shown.
@@ -107,6 +107,7 @@ void BatViewer::PrevBat() {
 
 void BatViewer::TurnTo(int page) {
     if (upgrading || page < kPlainPage || page > kPlansPage) return;
+    backFromPlans = brandNo == kPlansPage;
     brandNo = page;
     pageMarker->SetValue(float(page));
     prevButton->SetInteractable(page != kPlainPage);
@@ -140,7 +141,7 @@ void BatViewer::ShowLevel(int newLevel) {
     batMaterial->texture = BatManager::TextureOf(brandNo, level);
     batLevelText->SetNumber(level);
     levelBar->SetValue(float(level));
-    pointsRequired->SetText(PriceLine(level));
+    pointsRequired->SetText(PriceLine(level, level == 1 && !backFromPlans));
 }
 
 void BatViewer::ShowPlans() {

@@ -72,6 +72,7 @@ private:
     Ref<ui::Image> brandImg;
     int brandNo = kPlainPage;
     int level = 0; ///< Of the bat on show; the plain one has none.
+    bool backFromPlans = false;
     bool upgrading = false;
 };
 

@@ -323,14 +323,26 @@ void TeamLevelUpScript::LevelDown() {
     if (changing) return CloseReallocate();
     changing = true;
     reallocatePanel->SetActive(false);
-    UnlockScript& unlocks = UnlockScript::Instance();
     switch (chosen) {
-    case Skill::Batting: TakeBack(unlocks.tm); break;
-    case Skill::Fielding: TakeBack(unlocks.tmf); break;
-    case Skill::Bowling: TakeBack(unlocks.tmb); break;
+    case Skill::Batting: return StartRoutine(LevelDownBat());
+    case Skill::Fielding: return StartRoutine(LevelDownField());
+    case Skill::Bowling: return StartRoutine(LevelDownBowl());
     }
-    teams->levelStatsCheck();
-    StartRoutine(FinishChange());
+}
+
+Routine TeamLevelUpScript::LevelDownBat() {
+    TakeBack(UnlockScript::Instance().tm);
+    co_await FinishChange();
+}
+
+Routine TeamLevelUpScript::LevelDownField() {
+    TakeBack(UnlockScript::Instance().tmf);
+    co_await FinishChange();
+}
+
+Routine TeamLevelUpScript::LevelDownBowl() {
+    TakeBack(UnlockScript::Instance().tmb);
+    co_await FinishChange();
 }
 
 /// The refund is the price of the team's latest level-up, whichever skill that went to.
@@ -342,6 +354,7 @@ void TeamLevelUpScript::TakeBack(TeamLevels& skillCounts) {
     --skillCounts.at(i);
     --levelUps;
     GameManager::Instance().aPoints += kPrices.at(levelUps);
+    teams->levelStatsCheck();
 }
 
 Routine TeamLevelUpScript::FinishChange() {

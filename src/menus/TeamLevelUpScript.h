@@ -120,6 +120,9 @@ private:
     Routine LevelUpBowl();
     void Pay(TeamLevels& skillCounts, STANDINSTATE act);
     Routine Conjure(Ref<SceneObject> prop, Vec3 place);
+    Routine LevelDownBat();
+    Routine LevelDownField();
+    Routine LevelDownBowl();
     void TakeBack(TeamLevels& skillCounts);
     Routine FinishChange();
     Routine MainMenu();

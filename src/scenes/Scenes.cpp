@@ -1,7 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "art/Art.h"
+#include "scenes/batviewer/BatViewerScene.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/teamlevel/TeamLevelScene.h"
 
 namespace dm::scenes {
 
@@ -10,11 +12,14 @@ std::vector<SceneDefinition> All() {
     return {
         {"Menu", {}},
 
-        {"Cricket", [] { BuildMatchScene(MatchKind::Batting); }},     {"CricketBowling", [] { BuildMatchScene(MatchKind::Bowling); }}, {"MiniGameBowling", [] { BuildMatchScene(MatchKind::Bottles); }},
+        {"Cricket", [] { BuildMatchScene(MatchKind::Batting); }},
+        {"CricketBowling", [] { BuildMatchScene(MatchKind::Bowling); }},
+        {"MiniGameBowling", [] { BuildMatchScene(MatchKind::Bottles); }},
 
         {"BetweenMenu", {}},
 
-        {"BatViewer", {}},   {"TeamLevel", {}},
+        {"BatViewer", BuildBatViewerScene},
+        {"TeamLevel", BuildTeamLevelScene},
     };
 }
 

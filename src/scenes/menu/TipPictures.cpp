@@ -39,8 +39,9 @@ void AddSymbol(SceneObject& grid, const Sprite& symbol, const char* meaning) {
     AddText(cell, "Meaning", meaning, kSentence.Sized(36).Left());
 }
 
-/// A speed bar whose green band runs between two shares of its length, with the needle in it.
-void AddSpeedBar(SceneObject& column, const char* kind, float from, float to) {
+/// A speed bar whose green band runs between two shares of its length, with the needle in it. Gives
+/// the track.
+SceneObject& AddSpeedBar(SceneObject& column, const char* kind, float from, float to) {
     SceneObject& bar = AddPlate(column, kind, skins::Pill(108), kPlate, Tall(108));
     AddText(bar, "Kind", kind, kName.Sized(54), {Left(24, 170)});
     SceneObject& track = AddPlate(bar, "Track", skins::Pill(18), kLine, {Stretch(210, 44), Fixed(18)});
@@ -48,6 +49,7 @@ void AddSpeedBar(SceneObject& column, const char* kind, float from, float to) {
     SceneObject& needle =
         AddPlate(track, "Needle", skins::Disc(), kInk, {At((from + to) / 2, 36), Fixed(36)});
     AddImage(needle, "Middle", skins::Disc(), Inset(5));
+    return track;
 }
 
 } // namespace
@@ -165,7 +167,8 @@ void DrawSpeed(SceneObject& box) {
     AddPhoto(box, art::BowlingStill(), 0.25F);
     SceneObject& bars = AddBox(box, "Bars", {Stretch(230, 28), Bottom(28, 360)}, Column(18));
     AddSpeedBar(bars, "Fast", 0.83F, 1);
-    AddSpeedBar(bars, "Medium", 0.87F, 1);
+    AddImage(AddSpeedBar(bars, "Medium", 0.87F, 1), "Slower", skins::Pill(52),
+             {Between(0.63F, 0.77F), Fixed(52)}, kBlueTone.top);
     AddSpeedBar(bars, "Spin", 0.64F, 0.86F);
     AddSwipe(box, {{110, 570}, {110, 170}}, 0.2F);
 }
