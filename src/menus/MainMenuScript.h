@@ -133,7 +133,7 @@ public:
 
     // The venue card.
     Ref<ui::Image> venueImg, moonImg, venueLock;
-    Sprite aImage, bImage, cImage, dImage, eImage;
+    Sprite aImage, bImage, cImage, dImage, cNightImage, dNightImage, eImage;
     Ref<ui::Text> pitchName, pitchType, spinInfo, swingInfo, bndrySize;
     Ref<ui::Button> venueButton;
 

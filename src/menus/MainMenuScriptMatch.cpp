@@ -177,7 +177,7 @@ void MainMenuScript::TurnVenues(int step) {
 void MainMenuScript::ShowVenue(const VenueCard& card) {
     GameManager& game = GameManager::Instance();
     const bool locked = !UnlockScript::Instance().IsVenueOpen(venue);
-    const std::array pictures{aImage, bImage, cImage, dImage, cImage, dImage, eImage};
+    const std::array pictures{aImage, bImage, cImage, dImage, cNightImage, dNightImage, eImage};
     game.venue = venue;
     venueImg->Show(pictures.at(std::size_t(venue)));
     moonImg->SetEnabled(card.night);

@@ -3,6 +3,7 @@
 #include "art/Art.h"
 #include "scenes/batviewer/BatViewerScene.h"
 #include "scenes/match/MatchScenes.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/teamlevel/TeamLevelScene.h"
 
 namespace dm::scenes {
@@ -10,7 +11,7 @@ namespace dm::scenes {
 std::vector<SceneDefinition> All() {
     art::RegisterArt();
     return {
-        {"Menu", {}},
+        {"Menu", BuildMenuScene},
 
         {"Cricket", [] { BuildMatchScene(MatchKind::Batting); }},
         {"CricketBowling", [] { BuildMatchScene(MatchKind::Bowling); }},

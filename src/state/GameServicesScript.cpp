@@ -36,6 +36,8 @@ constexpr std::array kAchievements{kFirstWin, kFifty,    kHundred,  kFifer, kHat
                                    kTop,      kWorld,    kRule,     kApl,   kSsv,         kArena,
                                    kEden,     kAllStars, kAllTeams, kMini,  kUltimateMini};
 
+static_assert(kAchievements.size() == GameServicesScript::kAchievementCount);
+
 GameServices& Services() {
     return ServicesRuntime::Instance().Services();
 }

@@ -8,6 +8,7 @@ namespace dm {
 class GameServicesScript : public Persistent<GameServicesScript> {
 public:
     static constexpr const char* kObjectName = "GameServicesScript";
+    static constexpr int kAchievementCount = 17;
 
     bool IsInitialised() const;
     /// Starts signing in, unless that is done.

@@ -22,6 +22,8 @@ struct Run {
 void PlayBatting(Run& run);
 void PlayBowling(Run& run);
 void PlayMatch(Run& run);
+void PlayChallenges(Run& run);
+void PlayTour(Run& run);
 void PlayMonkey(Run& run);
 
 std::vector<std::string> ModeNames();

@@ -44,6 +44,13 @@ SceneObject& AddPage(SceneObject& parent, float height, ui::Flow flow) {
     return AddBox(fit, "Page", Wide(kPageWidth), flow);
 }
 
+void AddInkFoot(SceneObject& page, float height) {
+    constexpr ui::Span kEdgeToEdge = Stretch(-720); // out to the sides of the widest screen
+    AddImage(page, "Ink", {}, {kEdgeToEdge, Bottom(-2, height + 4)}, kInk);
+    AddImage(page, "Dusk", skins::Gradient(kInk.WithAlpha(0), kInk),
+             {kEdgeToEdge, Bottom(height, kDuskHeight)});
+}
+
 Screen AddScreen(SceneObject& parent, std::string name, std::string title) {
     constexpr float kHeaderHeight = kTouchSize + kLip;
     SceneObject& root = AddBackdrop(parent, std::move(name));

@@ -15,6 +15,9 @@ SceneObject& AddBackdrop(SceneObject& parent, std::string name);
 /// An upright page 1080 wide and at least `height` high, which shrinks as a whole on a shorter screen.
 SceneObject& AddPage(SceneObject& parent, float height = 1920, ui::Flow flow = {});
 
+/// Ink across the foot of a page, to that height, into which the 3D picture above it fades.
+void AddInkFoot(SceneObject& page, float height);
+
 /// A whole opaque screen: a header, and under it a column to fill.
 struct Screen {
     SceneObject& root;

@@ -9,22 +9,12 @@ using namespace theme;
 
 constexpr float kHeaderHeight = kTouchSize + kLip;
 constexpr float kPillWidth = 330;
-constexpr float kDuskHeight = 190;
-/// Takes a child of the page out to the sides of the widest screen.
-constexpr ui::Span kEdgeToEdge = Stretch(-720);
-
-void AddDusk(SceneObject& page, float counterHeight) {
-    const float solid = kMargin + counterHeight - kDuskHeight / 2;
-    AddImage(page, "Ink", {}, {kEdgeToEdge, Bottom(-2, solid + 4)}, kInk);
-    AddImage(page, "Dusk", skins::Gradient(kInk.WithAlpha(0), kInk),
-             {kEdgeToEdge, Bottom(solid, kDuskHeight)});
-}
 
 } // namespace
 
 Showroom AddShowroom(ui::Canvas& canvas, std::string title, float counterHeight) {
     SceneObject& page = AddPage(canvas.Object());
-    AddDusk(page, counterHeight);
+    AddInkFoot(page, kMargin + counterHeight - kDuskHeight / 2);
     SceneObject& window =
         AddBox(page, "Window",
                {Stretch(kMargin), Stretch(kMargin + kHeaderHeight + kGap, kMargin + counterHeight + kGap)});

@@ -55,7 +55,8 @@ inline constexpr float kPanelRadius = 36;
 inline constexpr float kRowHeight = 82;
 inline constexpr float kTouchSize = 120; ///< the least for something to press
 inline constexpr float kButtonHeight = 160;
-inline constexpr float kLip = 10;     ///< the dark edge under a button, inside its box
-inline constexpr float kSlant = 0.2F; ///< of plates and banners, as a share of their height
+inline constexpr float kDuskHeight = 190; ///< over which a 3D picture fades into ink
+inline constexpr float kLip = 10;         ///< the dark edge under a button, inside its box
+inline constexpr float kSlant = 0.2F;     ///< of plates and banners, as a share of their height
 
 } // namespace dm::theme

@@ -2,7 +2,6 @@
 
 #include "art/Kits.h"
 #include "art/Venue.h"
-#include "menus/InningsChoice.h"
 #include "platform/animation/PropAnimator.h"
 #include "state/TeamNumbers.h"
 #include "state/Venues.h"

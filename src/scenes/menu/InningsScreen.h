@@ -1,10 +1,7 @@
 #pragma once
 
+#include "menus/InningsChoice.h"
 #include "scenes/kit/Kit.h"
-
-namespace dm {
-class InningsChoice;
-}
 
 namespace dm::scenes {
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Modes.h"
+
+// The legs of the tour, one file each. A leg starts on the main panel and comes back to it.
+namespace dm::playtest::tour {
+
+/// The menu as a new player finds it.
+void VisitMenu(Run& run);
+/// What has to be earned or go wrong first: the unlocks, a notice, the cloud's alert.
+void VisitEarnedScreens(Run& run);
+
+} // namespace dm::playtest::tour
