@@ -41,6 +41,11 @@ void Look(Bot& bot, const std::string& name) {
     bot.Shoot(name);
 }
 
+void TapAndLook(Bot& bot, std::string_view control, const std::string& picture) {
+    bot.Tap(control);
+    Look(bot, picture);
+}
+
 void Leave(Bot& bot, std::string_view screen) {
     bot.Tap(fmt::format("{}/Back", screen));
 }

@@ -12,6 +12,7 @@ namespace dm::playtest::menu {
 void AwaitMain(Bot& bot);
 /// Lets the screen settle, and takes its picture.
 void Look(Bot& bot, const std::string& name);
+void TapAndLook(Bot& bot, std::string_view control, const std::string& picture);
 /// Taps the back button of that screen, such as "Settings".
 void Leave(Bot& bot, std::string_view screen);
 

@@ -9,5 +9,7 @@ namespace dm::playtest::tour {
 void VisitMenu(Run& run);
 /// What has to be earned or go wrong first: the unlocks, a notice, the cloud's alert.
 void VisitEarnedScreens(Run& run);
+/// The team levels and the bat shop, with points to spend.
+void VisitShops(Run& run);
 
 } // namespace dm::playtest::tour

@@ -16,10 +16,7 @@
 namespace dm::playtest::tour {
 namespace {
 
-void TapAndLook(Bot& bot, std::string_view control, const std::string& picture) {
-    bot.Tap(control);
-    menu::Look(bot, picture);
-}
+using menu::TapAndLook;
 
 void Glance(Bot& bot, std::string_view button, std::string_view screen, const std::string& picture) {
     TapAndLook(bot, button, picture);
