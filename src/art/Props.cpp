@@ -2,6 +2,7 @@
 
 #include "art/venue/Roofs.h"
 #include "art/venue/Stands.h"
+#include "platform/device/Device.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Marker.h"
 #include "platform/render/MeshRenderer.h"
@@ -61,6 +62,24 @@ public:
         list.items.push_back(
             {.model = model, .material = *material, .transform = swollen, .outline = outline});
     }
+};
+
+/// A ring that comes up round the ball as it leaves the square.
+class BallHalo : public Drawable {
+public:
+    void Draw(DrawList& list) override {
+        constexpr Vec2 kAppearingMetres{14, 24}; // from the middle of the pitch
+        constexpr float kScreenUnits = 72;
+        const Vec3 ball = Object().Position();
+        const float alpha = glm::smoothstep(kAppearingMetres.x, kAppearingMetres.y, Length(ball));
+        // Just behind the ball, which its dark middle then sets off.
+        const Vec3 centre = ball + Normalized(ball - list.viewpoint.position) * 0.3F;
+        const float metres = list.viewpoint.SpanAt(ball) * kScreenUnits / float(ScreenHeight());
+        list.AddSprite(Shading::Blended, texture, centre, Vec2{metres}, kWhite.WithAlpha(alpha));
+    }
+
+private:
+    Texture texture{"Textures/BallHalo"};
 };
 
 Mesh MakeStump() {
@@ -197,6 +216,10 @@ Trail& AddBallTrail(SceneObject& object) {
     trail.width = kBallRadius * 1.6F;
     trail.leastShare = kLeastBallShare * 1.6F;
     return trail;
+}
+
+void AddBallHalo(SceneObject& object) {
+    object.Add<BallHalo>();
 }
 
 Marker& AddBallShadow(SceneObject& object) {

@@ -17,6 +17,8 @@ namespace dm::art {
 /// The white ball, drawn larger than life and outlined so that it is never lost.
 MeshRenderer& AddBall(SceneObject& object);
 Trail& AddBallTrail(SceneObject& object);
+/// Picks the ball out against the crowd.
+void AddBallHalo(SceneObject& object);
 Marker& AddBallShadow(SceneObject& object);
 
 /// Three stumps and two bails on the ground under `object`. The result poses them from standing (0) to

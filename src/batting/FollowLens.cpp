@@ -3,16 +3,23 @@
 #include "batting/FollowCamera.h"
 #include "match/BallTrackerScript.h"
 #include "match/EventManager.h"
+#include "match/UmpireAnimScript.h"
 #include "platform/scene/Camera.h"
 
 namespace dm {
 namespace {
 
-constexpr float kNarrowestViewDegrees = 19;
-constexpr float kFramedMetres = 19;      // the height of the picture at the ball, while it is on the ground
+// Metres that the picture is high at its subject.
+constexpr float kFramedMetres = 19;
+constexpr float kCatcherMetres = 10;
+constexpr float kBoundaryMetres = 50; // takes in the flames
+constexpr float kUmpireMetres = 7;
+
+constexpr float kNarrowestViewDegrees = 16;
 constexpr float kClearOfPitchMetres = 9; // a nearer ball is left to the camera
 constexpr float kSkierShare = 0.42F;     // of the picture's height, from a high ball to the grass under it
 constexpr float kAimHeightMetres = 1;
+constexpr float kUmpireAimMetres = 1.5F;
 
 // Shares of what is left to do, a second.
 constexpr float kAimRate = 12;
@@ -29,26 +36,49 @@ float Spread(float fieldOfView) {
     return 2 * std::tan(Radians(fieldOfView) / 2);
 }
 
+float MetresToFrame(Vec3 ball) {
+    const EventManager& referee = EventManager::Instance();
+    if (referee.caught) return kCatcherMetres;
+    return referee.boundaryReached ? kBoundaryMetres : std::max(kFramedMetres, ball.y / kSkierShare);
+}
+
 float ZoomOnto(Vec3 ball, const Camera& camera) {
-    const float metres = std::max(kFramedMetres, ball.y / kSkierShare);
     const float distance = Length(Flat(ball - camera.Object().Position()));
-    const float spread = std::max(metres / std::max(distance, 1.0F), Spread(kNarrowestViewDegrees));
+    const float spread =
+        std::max(MetresToFrame(ball) / std::max(distance, 1.0F), Spread(kNarrowestViewDegrees));
     return std::max(Spread(camera.fieldOfView) / spread, 1.0F);
 }
 
 } // namespace
 
+void FollowLens::Start() {
+    umpire = FindByTag<UmpireAnimScript>("UmpireTag");
+}
+
 void FollowLens::BeforeDraw() {
     Camera& camera = *follower->cam;
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
-    if (follower->HasLeftStance()) return Frame(camera, elapsed);
+    if (follower->HasLeftStance()) return FrameBall(camera, elapsed);
     camera.zoom = 1;
     camera.pan = kNoRotation;
     aim = camera.Object().Rotation();
     hold = 0;
+    if (IsUmpireSignalling()) FrameUmpire(camera);
 }
 
-void FollowLens::Frame(Camera& camera, float elapsed) {
+bool FollowLens::IsUmpireSignalling() const {
+    using enum UmpireAnimScript::UMPIRESTATE;
+    const auto state = umpire->UmpireState();
+    return state == OUT || state == NOTOUT || state == FOUR || state == SIX;
+}
+
+void FollowLens::FrameUmpire(Camera& camera) const {
+    const Vec3 toUmpire = umpire->Object().Position() + kUp * kUmpireAimMetres - camera.Object().Position();
+    camera.pan = glm::conjugate(camera.Object().Rotation()) * Facing(toUmpire);
+    camera.zoom = Spread(camera.fieldOfView) * Length(toUmpire) / kUmpireMetres;
+}
+
+void FollowLens::FrameBall(Camera& camera, float elapsed) {
     const Vec3 eye = camera.Object().Position();
     const Quat own = camera.Object().Rotation();
     const Vec3 ball = tracker->ballTrackerPos;

@@ -1,6 +1,6 @@
 #include "batting/SettingOff.h"
 
-#include "platform/animation/Animator.h"
+#include "platform/animation/Figure.h"
 
 namespace dm {
 namespace {
@@ -17,7 +17,7 @@ void SettingOff::Enable() {
 void SettingOff::Adjust(Pose& pose) {
     const auto seconds = static_cast<float>(GameTime() - appearedAt);
     if (seconds >= kSeconds) return;
-    Pose stroke = striker->CurrentPose();
+    Pose stroke = striker->PoseNow();
     ShiftBody(stroke, toStriker);
     pose = Blend(stroke, pose, glm::smoothstep(0.0F, kSeconds, seconds));
 }

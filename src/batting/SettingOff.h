@@ -5,12 +5,12 @@
 
 namespace dm {
 
-class Animator;
+class Figure;
 
 /// Eases the running copy out of the stroke in which the striker stood, so that the two look like one man.
 class SettingOff : public PoseAdjuster {
 public:
-    Ref<Animator> striker;
+    Ref<Figure> striker;
 
     void Adjust(Pose& pose) override;
 

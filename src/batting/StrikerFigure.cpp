@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec3 kRightHandersPlace{-0.42F, 0, -9.08F};
 constexpr float kRelaxPerSecond = 4;
+constexpr float kEasingSeconds = 0.5F;
 constexpr float kDawningSeconds = 0.3F; // from his dismissal to his reaction, and again into it
 constexpr double kStayFadedSeconds = 0.3;
 constexpr float kReleaseHeight = 2.2F;
@@ -48,11 +49,20 @@ void StrikerFigure::BeforeDraw() {
     Object().SetPosition(kRightHandersPlace * Vec3{side, 1, 1});
     aim->target->SetPosition(bat->ShotTarget());
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
-    aim->weight = bat->IsWaiting() ? MoveTowards(aim->weight, 0, kRelaxPerSecond * elapsed) : 1;
+    Relax(elapsed);
     if (bat->IsWaiting() && IsInTheWay()) lastInTheWay = GameTime();
     for (const Ref<MeshRenderer>& renderer : renderers)
         renderer->SetEnabled(bat->IsLive() && !bat->IsHidden());
     WatchForDismissal();
+}
+
+void StrikerFigure::Relax(float elapsed) {
+    const EventManager& referee = EventManager::Instance();
+    const bool waiting = bat->IsWaiting();
+    const bool played =
+        referee.shotMade || referee.batHit || referee.padsHit || referee.perDeliveryChecks > 0;
+    aim->weight = waiting ? MoveTowards(aim->weight, 0, kRelaxPerSecond * elapsed) : 1;
+    ease = MoveTowards(ease, waiting && played ? 1 : 0, elapsed / kEasingSeconds);
 }
 
 void StrikerFigure::WatchForDismissal() {
@@ -62,11 +72,16 @@ void StrikerFigure::WatchForDismissal() {
 }
 
 void StrikerFigure::Adjust(Pose& pose) {
-    const float seconds = static_cast<float>(GameTime() - lastNotOut) - kDawningSeconds;
-    if (seconds <= 0) return;
-    const Pose dejected = ClipLibrary::Shared().Find("head_drop").Sample(seconds);
-    pose = Blend(pose, figure->animator->IsMirrored() ? Mirrored(dejected) : dejected,
-                 glm::smoothstep(0.0F, kDawningSeconds, seconds));
+    BlendIn(pose, "between_shots", static_cast<float>(GameTime()), ease);
+    const float secondsOut = static_cast<float>(GameTime() - lastNotOut) - kDawningSeconds;
+    BlendIn(pose, "head_drop", secondsOut, secondsOut / kDawningSeconds);
+}
+
+void StrikerFigure::BlendIn(Pose& pose, const char* clip, float seconds, float amount) const {
+    if (amount <= 0) return;
+    const Pose other = ClipLibrary::Shared().Find(clip).Sample(seconds);
+    pose = Blend(pose, figure->animator->IsMirrored() ? Mirrored(other) : other,
+                 glm::smoothstep(0.0F, 1.0F, amount));
 }
 
 bool StrikerFigure::ShouldFade() const {

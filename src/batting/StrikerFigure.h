@@ -23,7 +23,7 @@ public:
     Ref<AimSolver> aim;
     std::vector<Ref<MeshRenderer>> renderers;
 
-    /// Hangs his head when he is out.
+    /// Stands him at ease once he has played the ball, and hangs his head when he is out.
     void Adjust(Pose& pose) override;
     /// Whether he hides the ball, the pitch marker or the bowler's hand, or has only just stopped.
     bool ShouldFade() const;
@@ -33,12 +33,15 @@ private:
     void Start() override;
     void BeforeDraw() override;
 
+    void Relax(float elapsed);
     void WatchForDismissal();
+    void BlendIn(Pose& pose, const char* clip, float seconds, float amount) const;
     bool IsInTheWay() const;
     bool Hides(const Skeleton& skeleton, Vec3 point) const;
 
     Ref<Marker> pitchMarker;
     Ref<SceneObject> bowler;
+    float ease = 0;     ///< From 0, as his animator has him, to 1, at ease.
     bool isOut = false; ///< Until the next delivery; the referee forgets sooner.
     double lastDrawn = 0;
     double lastInTheWay = -1;

@@ -1,5 +1,6 @@
 #include "match/SeeThrough.h"
 
+#include "match/EventManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
 
@@ -10,7 +11,7 @@ constexpr float kFadedAlpha = 0.4F;
 constexpr float kFadePerSecond = 6;
 constexpr float kChestHeight = 1.2F;
 
-// Metres from the camera.
+// Metres from the camera, as he looks through its zoom.
 constexpr Vec2 kVanishing{1.2F, 2.4F}; // from gone to faded
 constexpr Vec2 kFading{2.5F, 3.1F};    // from faded to solid
 constexpr float kLooming = 7;          // further off he hides the ball only for a moment
@@ -30,12 +31,18 @@ void SeeThrough::BeforeDraw() {
     const Ref<Camera> camera = Camera::Drawn();
     if (!camera) return;
     const Vec3 eye = camera->Object().Position();
-    const float distance = Distance(eye, Flat(Object().Position()) + kUp * kChestHeight);
-    const bool inTheWay = isInTheWay ? isInTheWay() : distance < kLooming && HidesBall(eye);
+    const float distance = Distance(eye, Flat(Object().Position()) + kUp * kChestHeight) / camera->zoom;
     const auto elapsed = static_cast<float>(GameTime() - std::exchange(lastDrawn, GameTime()));
-    alpha = MoveTowards(alpha, inTheWay ? kFadedAlpha : 1, kFadePerSecond * elapsed);
+    alpha = MoveTowards(alpha, WantedAlpha(eye, distance), kFadePerSecond * elapsed);
     const float shown = distance < kFading.y ? std::min(alpha, AlphaAt(distance)) : alpha;
     for (const Ref<MeshRenderer>& renderer : renderers) renderer->alpha = shown;
+}
+
+float SeeThrough::WantedAlpha(Vec3 eye, float distance) const {
+    // Once the ball is dead, even his ghost would only be clutter.
+    if (distance < kFading.x && EventManager::Instance().playComplete) return 0;
+    const bool inTheWay = isInTheWay ? isInTheWay() : distance < kLooming && HidesBall(eye);
+    return inTheWay ? kFadedAlpha : 1;
 }
 
 bool SeeThrough::HidesBall(Vec3 eye) const {

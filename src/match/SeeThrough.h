@@ -16,6 +16,7 @@ public:
 private:
     void BeforeDraw() override;
 
+    float WantedAlpha(Vec3 eye, float distance) const;
     bool HidesBall(Vec3 eye) const;
 
     float alpha = 1;

@@ -19,7 +19,7 @@ void Figure::Attach(SceneObject& child, Bone bone, Vec3 offset) {
     attachments.push_back({child, bone, offset});
 }
 
-Skeleton Figure::SolveNow() const {
+Pose Figure::PoseNow() const {
     Pose pose = animator ? animator->CurrentPose() : stillPose;
     for (const Ref<PoseAdjuster>& adjuster : adjusters)
         if (adjuster && adjuster->IsLive()) adjuster->Adjust(pose);
@@ -28,7 +28,11 @@ Skeleton Figure::SolveNow() const {
         curl = Lerp(kGripCurl, curl, pose.bat.placed);
         indexCurl = Lerp(kGripCurl, indexCurl, pose.bat.placed);
     }
-    return Solve(pose);
+    return pose;
+}
+
+Skeleton Figure::SolveNow() const {
+    return Solve(PoseNow());
 }
 
 void Figure::BeforeDraw() {

@@ -30,6 +30,8 @@ public:
     /// It moves only in frames that are drawn, so it must carry no collider that play depends on.
     void Attach(SceneObject& child, Bone bone, Vec3 offset = Vec3{0});
 
+    /// The pose of this moment, adjusted.
+    Pose PoseNow() const;
     /// The bones of this moment, in this object's space.
     Skeleton SolveNow() const;
 

@@ -115,10 +115,14 @@ private:
         return Lerp(ball + planted * kAnkleFromBall, foot.position, foot.airborne);
     }
 
+    /// 0 for the top hand on the bat, 1 for the bottom hand.
+    float Lowness(std::size_t side) const {
+        return side == kRightSide ? 1 - pose.bat.leftHanded : pose.bat.leftHanded;
+    }
+
     Vec3 HandlePoint(std::size_t side) const {
-        const float lower = side == kRightSide ? 1 - pose.bat.leftHanded : pose.bat.leftHanded;
         const Joint& bat = bones[Bone::Bat];
-        return bat.position + bat.rotation * -kUp * (kGripSpacing * lower);
+        return bat.position + bat.rotation * -kUp * (kGripSpacing * Lowness(side));
     }
 
     /// Places the bat as posed, then draws it in until the hands that hold it can reach it.
@@ -153,6 +157,18 @@ private:
                             kForearm);
     }
 
+    /// The way in which a fist lies across the handle. A forearm in line with the handle gives it none, and
+    /// would spin it, so the hand then falls back on its place in the ordinary grip.
+    Vec3 AcrossHandle(std::size_t side, Vec3 fromElbow) const {
+        const Quat bat = bones[Bone::Bat].rotation;
+        const Vec3 axis = bat * kUp;
+        const Vec3 across = fromElbow - axis * glm::dot(axis, fromElbow);
+        constexpr float kTopHandTrust = 1.4F; // how soon its own forearm decides
+        const Vec3 top = WithDefault(across * kTopHandTrust, bat * -kForward);
+        const Vec3 bottom = WithDefault(across, bat * kRight * -SideSign(side));
+        return SquareTo(axis, Lerp(top, bottom, Lowness(side)));
+    }
+
     void SolveArm(std::size_t side) {
         const HandPose& hand = pose.hands[side];
         const Vec3 handle = HandlePoint(side);
@@ -160,7 +176,7 @@ private:
         const Vec3 shoulder = Shoulder(side, Lerp(hand.wrist, handle, hand.grip));
         // A fist closes on the handle from the side on which the elbow lies, which a first bend finds.
         const Vec3 fromElbow = UnitOr(handle - BendArm(side, shoulder, handle).middle, -kUp);
-        const Vec3 approach = glm::normalize(SquareTo(batAxis, fromElbow) + fromElbow * 0.6F);
+        const Vec3 approach = glm::normalize(AcrossHandle(side, fromElbow) + fromElbow * 0.6F);
         const Quat fist = PointingWithFront(approach, batAxis);
         const TwoBone arm =
             BendArm(side, shoulder, Lerp(hand.wrist, handle - fist * HoldOffset(side), hand.grip));

@@ -19,7 +19,7 @@ void AddBlob(DrawList& list, const DrawItem& item, const BlobShadow& blob) {
 } // namespace
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (!model || !material) return;
+    if (!model || !material || alpha <= 0) return;
     DrawItem item{model, *material, Object().WorldMatrix(), {}, castsShadow, outline};
     item.material.tint.a *= alpha;
     if (bones) item.bones = std::span{*bones}.first(std::min<std::size_t>(bones->size(), kMaxBones));

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Marker.h"
+#include "platform/render/Trail.h"
 
 namespace dm::scenes {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr float kRadius = 0.036F;
 /// In kilograms. It only scales swing and turn; a real ball's 0.16 would turn a stock delivery into a wide.
 constexpr float kMass = 0.3F;
+constexpr float kFieldTrailSeconds = 0.5F;
 
 template <class Behaviour>
 ObjectTemplate BallTemplate(const char* name, LayerMask layer) {
@@ -29,7 +31,10 @@ ObjectTemplate BallTemplate(const char* name, LayerMask layer) {
         ball.Add<Body>().mass = kMass;
         ball.Add<Behaviour>();
         art::AddBall(ball);
-        art::AddBallTrail(ball);
+        Trail& trail = art::AddBallTrail(ball);
+        if (layer == layers::kDelivered) return;
+        trail.seconds = kFieldTrailSeconds;
+        art::AddBallHalo(ball);
     };
     return {name, build};
 }

@@ -123,7 +123,7 @@ void BuildPlayersPads(MatchStage& stage, Animator& animator) {
     pads.padCollider = AddPad(object, 0.11F, {-0.25F, 0.4F, 0.1F});
 }
 
-void AddSettingOff(SceneObject& runningCopy, Animator& striker) {
+void AddSettingOff(SceneObject& runningCopy, Figure& striker) {
     SettingOff& settingOff = runningCopy.Add<SettingOff>();
     settingOff.striker = striker;
     runningCopy.Get<Figure>()->adjusters.emplace_back(settingOff);
@@ -140,7 +140,7 @@ Ref<PlayerLooks> BuildPlayersBatsman(MatchStage& stage) {
     striker.aim = player.aim;
     striker.renderers = player.renderers;
     AddSeeThrough(player).isInTheWay = [&striker] { return striker.ShouldFade(); };
-    AddSettingOff(*stage.runners->StrikeBatsmin, *player.animator);
+    AddSettingOff(*stage.runners->StrikeBatsmin, *player.figure);
     striker.bat = BuildPlayersBat(stage, *player.animator);
     BuildPlayersPads(stage, *player.animator);
     return player.looks;

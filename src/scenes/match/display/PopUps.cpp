@@ -8,6 +8,8 @@ using namespace theme;
 using skins::Layer;
 
 constexpr Vec2 kPictureSize{480, 440};
+/// Small enough to stay clear of the umpire's signal.
+constexpr Vec2 kShownSize = kPictureSize * 0.85F;
 constexpr Vec2 kRuleSize{340, 104};
 
 Layer Numeral(const std::string& digit, float size, Place place) {
@@ -85,8 +87,9 @@ ui::Image& AddPopping(SceneObject& parent, const char* name, Sprite sprite, Plac
 
 void AddPopUps(const Display& display) {
     UIScript& script = display.script;
-    SceneObject& popUp = AddBox(display.canvas, "PopUp", {Fixed(kPictureSize.x), Top(380, kPictureSize.y)});
-    FrameOf(popUp).landscapePlace = {Fixed(kPictureSize.x), Top(270, kPictureSize.y)};
+    SceneObject& popUp = AddBox(display.canvas, "PopUp", {Fixed(kShownSize.x), Top(284, kShownSize.y)});
+    FrameOf(popUp).designSize = kPictureSize;
+    FrameOf(popUp).landscapePlace = {At(0.7F, kShownSize.x), Top(170, kShownSize.y)};
     script.runsImg = AddPopping(popUp, "Outcome", {}, {}, 0);
     script.duckImg = AddPopping(popUp, "Duck", Sprite("duck"), {Right(-70, 180), Top(10, 180)}, 0.2F);
     ChooseResultSprites(script);

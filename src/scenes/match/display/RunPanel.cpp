@@ -71,6 +71,10 @@ void AddRunPanel(const Display& display) {
     SceneObject& panel = AddPlate(display.canvas, "RunPanel", skins::Rounded(32), kInk.WithAlpha(0.92F),
                                   {Left(kMatchMargin, kControlsWidth), Bottom(bottom, height)});
     panel.SetActive(false);
+    // It stays up through the catcher's celebration, when there is nothing left to decide.
+    FrameOf(panel).motion = [referee = display.stage.referee](float) {
+        return ui::Flourish{.alpha = referee->caught ? 0.0F : 1.0F};
+    };
     display.script.RunButtons = panel;
     AddRunners(display, panel);
     if (display.IsBottles()) return;
