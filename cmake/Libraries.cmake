@@ -12,6 +12,3 @@ target_link_libraries(dm_toml INTERFACE PkgConfig::toml)
 pkg_check_modules(devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal bullet)
 add_library(dm_devices INTERFACE)
 target_link_libraries(dm_devices INTERFACE PkgConfig::devices)
-
-find_file(DISPLAY_FONT BebasNeue-Bold.otf PATH_SUFFIXES share/fonts/opentype/bebas-neue REQUIRED)
-find_file(BODY_FONT Lato-Bold.ttf PATH_SUFFIXES share/fonts/truetype/lato REQUIRED)

@@ -39,8 +39,6 @@ public:
     void JumpTo(bool value);
 
     bool IsOn() const { return on; }
-    float Amount() const { return amount; }
-    float SecondsOn() const { return secondsOn; }
 
     /// Runs the clock on; the engine does so once a tick.
     void Advance(float seconds);

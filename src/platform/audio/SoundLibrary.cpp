@@ -24,12 +24,12 @@ std::vector<std::string> SoundNames() {
     return names;
 }
 
-bool IsSound(const std::string& name) {
-    return Makers().contains(name);
+void RequireSound(const std::string& name) {
+    if (!Makers().contains(name)) throw AssetError("there is no sound named \"" + name + "\"");
 }
 
 Samples MakeSound(const std::string& name) {
-    if (!IsSound(name)) throw AssetError("there is no sound named \"" + name + "\"");
+    RequireSound(name);
     return Makers().at(name)();
 }
 

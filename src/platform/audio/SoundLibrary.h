@@ -14,8 +14,8 @@ using Samples = std::vector<float>;
 /// Tells the library how to make a sound. The maker may be run on any thread.
 void RegisterSound(std::string name, std::function<Samples()> make);
 std::vector<std::string> SoundNames();
-bool IsSound(const std::string& name);
-/// Throws `AssetError` for a name that was never registered.
+/// Throws `AssetError` for a name that was never registered, as `MakeSound` does.
+void RequireSound(const std::string& name);
 Samples MakeSound(const std::string& name);
 
 } // namespace dm

@@ -13,14 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& AssetFolder() {
+/// Holds the assets and the fonts: the program's own folder in a build, or else the installed one.
+const fs::path& ResourceFolder() {
     static const fs::path folder = [] {
-        const fs::path beside = fs::path(ProgramFolder()) / "assets";
-        const fs::path installed = fs::path(ProgramFolder()).parent_path() / DUNMARROW_DATADIR / "assets";
+        const fs::path program = ProgramFolder();
         std::error_code ignored;
-        return fs::is_directory(beside, ignored) ? beside : installed;
+        return fs::is_directory(program / "assets", ignored) ? program
+                                                             : program.parent_path() / DUNMARROW_DATADIR;
     }();
     return folder;
+}
+
+fs::path AssetFolder() {
+    return ResourceFolder() / "assets";
 }
 
 } // namespace
@@ -31,6 +36,10 @@ const std::string& ProgramFolder() {
         return base ? fs::path(base.get()).parent_path().string() : ".";
     }();
     return folder;
+}
+
+std::string FontPath(std::string_view file) {
+    return (ResourceFolder() / "fonts" / file).string();
 }
 
 std::string AssetPath(std::string_view path) {

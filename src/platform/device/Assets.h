@@ -15,6 +15,8 @@ public:
 
 /// The folder in which the running program stands.
 const std::string& ProgramFolder();
+/// Where one of the font files that come with the game is.
+std::string FontPath(std::string_view file);
 
 // Paths are relative to the assets folder, which is found from where the program stands.
 

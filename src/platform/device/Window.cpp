@@ -28,6 +28,14 @@ bool FellBackOnUnseenDriver() {
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
+/// Outside a desktop session Wayland cannot work, and merely trying it prints an error of its own.
+void PassOverWaylandWithoutSession() {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen", SDL_HINT_DEFAULT);
+#endif
+}
+
 glm::ivec2 PortraitThatFits() {
     SDL_Rect desktop{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -52,6 +60,7 @@ void AskForGraphics(int samples) {
 /// Keeps SDL's video system running.
 struct Window::Video {
     explicit Video(bool offscreen) {
+        PassOverWaylandWithoutSession();
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Only a window has an event loop that would answer the interrupt key.
         if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

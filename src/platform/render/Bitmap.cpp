@@ -34,9 +34,7 @@ Color Over(Color top, Color bottom) {
 }
 
 Bitmap TakeSvg(SDL_RWops* stream, int width, int height) {
-    if (stream == nullptr) {
-        return {};
-    }
+    if (stream == nullptr) return {};
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
     SDL_RWclose(stream);
     return TakeSurface(surface);
@@ -48,9 +46,7 @@ Bitmap TakeSurface(SDL_Surface* surface) {
     const Surface source{surface, SDL_FreeSurface};
     const Surface rgba{source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface};
-    if (!rgba || rgba->w == 0 || rgba->h == 0) {
-        return {};
-    }
+    if (!rgba || rgba->w == 0 || rgba->h == 0) return {};
     Bitmap bitmap(rgba->w, rgba->h);
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)

@@ -23,9 +23,7 @@ void Fill(GLenum target, const GlBuffer& buffer, const std::vector<T>& values, G
 }
 
 BoundingSphere BoundsOf(const Mesh& mesh) {
-    if (mesh.vertices.empty()) {
-        return {};
-    }
+    if (mesh.vertices.empty()) return {};
     Vec3 low = mesh.vertices.front().position;
     Vec3 high = low;
     for (const Vertex& vertex : mesh.vertices) {

@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kMostOpenFonts = 48;
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
-const char* FontFile(Typeface typeface) {
-    return typeface == Typeface::Display ? DUNMARROW_DISPLAY_FONT : DUNMARROW_BODY_FONT;
+std::string FontFile(Typeface typeface) {
+    return FontPath(typeface == Typeface::Display ? "BebasNeue-Bold.otf" : "Lato-Bold.ttf");
 }
 
 /// Open fonts by size and style. Each holds its own rasterised glyphs, which is why only a few are kept.
@@ -44,8 +44,9 @@ private:
     using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
     static Font Open(const Lettering& style, int outline) {
-        Font font{TTF_OpenFont(FontFile(style.typeface), std::max(style.size, 1)), TTF_CloseFont};
-        if (!font) throw AssetError(std::string("cannot open the font ") + FontFile(style.typeface));
+        const std::string file = FontFile(style.typeface);
+        Font font{TTF_OpenFont(file.c_str(), std::max(style.size, 1)), TTF_CloseFont};
+        if (!font) throw AssetError("cannot open the font " + file);
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         TTF_SetFontStyle(font.get(), style.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
         TTF_SetFontOutline(font.get(), outline);

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Typeface.h"
 
 #include <string>
 
 namespace dm {
-
-enum class Typeface {
-    Display, ///< Tall capitals for numbers, headings and buttons.
-    Body,    ///< Sentences and lists.
-};
 
 /// How a line of text is set. All sizes are in pixels.
 struct Lettering {

@@ -47,8 +47,6 @@ struct Mesh {
     /// Gives every triangle its own vertices and its own flat normal.
     Mesh& Facet();
     Mesh& TurnInsideOut();
-
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
 } // namespace dm

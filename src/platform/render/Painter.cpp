@@ -19,7 +19,7 @@ PaintVertex VertexAt(const PaintQuad& quad, Vec2 place) {
     return {
         .position = Vec2{quad.rect.x, quad.rect.y} + size * 0.5F + offset,
         .uv = Vec2{quad.uv.x, quad.uv.y} + place * Vec2{quad.uv.width, quad.uv.height},
-        .color = Mix(quad.color, quad.endColor.value_or(quad.color), quad.sideways ? place.x : place.y),
+        .color = quad.color,
     };
 }
 
@@ -46,12 +46,12 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Draw(const PaintQuad& quad) {
-    if (quad.color.a <= 0 && quad.endColor.value_or(quad.color).a <= 0) return;
+    if (quad.color.a <= 0) return;
     const PaintVertex topLeft = VertexAt(quad, {0, 0});
     const PaintVertex bottomRight = VertexAt(quad, {1, 1});
     const std::array corners{topLeft,     VertexAt(quad, {1, 0}), bottomRight, topLeft,
                              bottomRight, VertexAt(quad, {0, 1})};
-    DrawTriangles(corners, quad.texture, quad.additive);
+    DrawTriangles(corners, quad.texture);
 }
 
 void Painter::DrawRadial(const PaintQuad& quad, float startDegrees, float sweepDegrees) {
@@ -63,17 +63,15 @@ void Painter::DrawRadial(const PaintQuad& quad, float startDegrees, float sweepD
         const float to = std::min(eighth * kEighth, end);
         const std::array corners{VertexAt(quad, Vec2{0.5F}), VertexAt(quad, EdgePlace(from)),
                                  VertexAt(quad, EdgePlace(to))};
-        DrawTriangles(corners, quad.texture, quad.additive);
+        DrawTriangles(corners, quad.texture);
         from = to;
     }
 }
 
-void Painter::DrawTriangles(std::span<const PaintVertex> corners, const Texture& texture, bool additive) {
-    const bool continues = !batches.empty() && batches.back().texture == texture &&
-                           batches.back().clip == clips.back() && batches.back().additive == additive;
-    if (!continues) {
-        batches.push_back({texture, clips.back(), additive, static_cast<int>(vertices.size())});
-    }
+void Painter::DrawTriangles(std::span<const PaintVertex> corners, const Texture& texture) {
+    const bool continues =
+        !batches.empty() && batches.back().texture == texture && batches.back().clip == clips.back();
+    if (!continues) batches.push_back({texture, clips.back(), static_cast<int>(vertices.size())});
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     batches.back().count += static_cast<int>(corners.size());
 }

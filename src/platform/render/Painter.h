@@ -2,7 +2,6 @@
 
 #include "platform/render/Texture.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,21 +29,17 @@ struct PaintQuad {
     Texture texture{};
     PaintRect uv{0, 0, 1, 1};
     Color color{1, 1, 1, 1};
-    std::optional<Color> endColor{}; ///< Makes a gradient from `color` at the top to this at the bottom...
-    bool sideways = false;           ///< ...or from left to right.
-    float rotation = 0;              ///< Degrees clockwise about the middle.
-    bool additive = false;
+    float rotation = 0; ///< Degrees clockwise about the middle.
 };
 
 /// Records flat drawing for the renderer to play back in order. Positions are in units of the virtual
 /// screen, from its top left corner with y down.
 class Painter {
 public:
-    /// Triangles in a row that share their texture, clip and blending.
+    /// Triangles in a row that share their texture and clip.
     struct Batch {
         Texture texture;
         PaintRect clip;
-        bool additive = false;
         int first = 0;
         int count = 0;
     };
@@ -60,9 +55,6 @@ public:
     void Draw(const PaintQuad& quad);
     /// Draws only the slice from `startDegrees` through `sweepDegrees`, both clockwise from the top.
     void DrawRadial(const PaintQuad& quad, float startDegrees, float sweepDegrees);
-    /// Draws any shape: three vertices to a triangle, in either winding.
-    void DrawTriangles(std::span<const PaintVertex> corners, const Texture& texture = {},
-                       bool additive = false);
 
     /// Until the matching `PopClip`, draws only inside `rect` and every clip pushed before it.
     void PushClip(PaintRect rect);
@@ -76,6 +68,9 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// Three corners to a triangle, in either winding.
+    void DrawTriangles(std::span<const PaintVertex> corners, const Texture& texture);
+
     Vec2 size;
     float pixelsPerUnit;
     std::vector<PaintRect> clips;

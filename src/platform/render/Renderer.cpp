@@ -109,6 +109,7 @@ void Renderer::DrawPainting(const Painter& painter, const Viewport& viewport) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     state->painting.Upload(painter.Vertices());
     for (const Painter::Batch& batch : painter.Batches()) {
@@ -117,7 +118,6 @@ void Renderer::DrawPainting(const Painter& painter, const Viewport& viewport) {
         shader.Set("modelToWorld", Mat4{1});
         shader.Set("tint", kWhite);
         shader.Set("tiling", Vec2{1});
-        glBlendFunc(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         ClipTo(batch.clip, painter, viewport);
         state->painting.DrawCorners(batch.first, batch.count);
     }

@@ -13,9 +13,8 @@ float Fraction(int part, int whole) {
 /// Leaves out the triangles that collapse where a row shrinks to a point.
 void AddIfSolid(Mesh& mesh, int a, int b, int c) {
     const auto at = [&](int index) { return mesh.vertices[static_cast<std::size_t>(index)].position; };
-    if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a)) {
+    if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a))
         for (const int index : {a, b, c}) mesh.indices.push_back(static_cast<std::uint32_t>(index));
-    }
 }
 
 Mesh Grid(int columns, int rows, const std::function<Vec3(int column, int row)>& point) {
@@ -74,9 +73,7 @@ Mesh Quad(Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, Vec3 bottomLeft) {
 Mesh Polygon(const std::vector<Vec3>& corners) {
     const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
     Mesh mesh;
-    for (const Vec3& corner : corners) {
-        mesh.vertices.push_back({corner, normal});
-    }
+    for (const Vec3& corner : corners) mesh.vertices.push_back({corner, normal});
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) AddIfSolid(mesh, 0, i - 1, i);
     return mesh;
 }
@@ -116,9 +113,7 @@ Mesh Loft(const std::vector<Ring>& rings, int sides, float squareness) {
 
 Mesh Lathe(const std::vector<Vec2>& outline, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2& point : outline) {
-        rings.push_back({point.y, point.x, point.x});
-    }
+    for (const Vec2& point : outline) rings.push_back({point.y, point.x, point.x});
     return Loft(rings, sides);
 }
 

@@ -14,9 +14,8 @@ std::unordered_map<std::string, Texture::Generator>& Generators() {
 
 /// Empty if there is no such file.
 std::string FileFor(const std::string& path) {
-    for (const char* extension : {".svg", ".png"}) {
+    for (const char* extension : {".svg", ".png"})
         if (AssetExists(path + extension)) return AssetPath(path + extension);
-    }
     return {};
 }
 
@@ -41,9 +40,7 @@ bool Texture::Exists() const {
 }
 
 Bitmap Texture::Load() const {
-    if (!Exists()) {
-        return {};
-    }
+    if (!Exists()) return {};
     if (source->generate) return source->generate();
     const auto registered = Generators().find(Path());
     return registered != Generators().end() ? registered->second() : Bitmap::FromFile(FileFor(Path()));

@@ -1,7 +1,6 @@
 #include "platform/ui/Image.h"
 
 #include "platform/render/Painter.h"
-#include "platform/scene/Clock.h"
 
 #include <array>
 
@@ -66,16 +65,6 @@ void Image::Show(Sprite picture) {
     sprite = std::move(picture);
     SetEnabled(true);
     RestartMotion();
-}
-
-float Image::Alpha() const {
-    if (fade.seconds <= 0) return fade.to;
-    const double now = fade.inRealTime ? UnscaledTime() : GameTime();
-    return Lerp(fade.from, fade.to, float(now - fade.start) / fade.seconds);
-}
-
-void Image::FadeTo(float alpha, float seconds, bool inRealTime) {
-    fade = {Alpha(), alpha, inRealTime ? UnscaledTime() : GameTime(), seconds, inRealTime};
 }
 
 void Image::Draw(Painter& painter, const Surface& surface) {

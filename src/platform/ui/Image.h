@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/scene/Fading.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace dm::ui {
 
 /// A picture, or with no sprite a plain rectangle. Its enabled flag shows and hides it, but not its children.
-class Image : public Widget {
+class Image : public Widget, public Fading {
 public:
     /// The way in which the picture grows as `fill` rises.
     enum class FillMode { Rightwards, Upwards, Clockwise };
@@ -26,26 +27,8 @@ public:
     void Show() { SetEnabled(true); }
     void Hide() { SetEnabled(false); }
 
-    /// The faded alpha, which multiplies that of `color`.
-    float Alpha() const;
-    /// Ends any fade.
-    void SetAlpha(float alpha) { FadeTo(alpha, 0); }
-    /// A fade in real time runs on while the game is paused.
-    void FadeTo(float alpha, float seconds, bool inRealTime = false);
-
     void Draw(Painter& painter, const Surface& surface) override;
     void Rehearse(Painter& painter, const Surface& surface) override;
-
-private:
-    struct Fade {
-        float from = 1;
-        float to = 1;
-        double start = 0;
-        float seconds = 0;
-        bool inRealTime = false;
-    };
-
-    Fade fade;
 };
 
 } // namespace dm::ui

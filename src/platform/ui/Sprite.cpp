@@ -38,9 +38,11 @@ Sprite Sprite::Painted(std::string name, Rasteriser rasterise) {
     return From({.name = std::move(name), .rasterise = std::move(rasterise)});
 }
 
-Sprite Sprite::FromSvg(std::string name, std::function<std::string()> document) {
-    return Painted(std::move(name), [document = std::move(document)](glm::ivec2 pixels, float) {
-        return Centred(Bitmap::FromSvg(document(), pixels.x, pixels.y), pixels);
+Sprite Sprite::FromSvg(const std::string& name, std::function<std::string()> document) {
+    return Painted(name, [name, document = std::move(document)](glm::ivec2 pixels, float) {
+        const Bitmap picture = Bitmap::FromSvg(document(), pixels.x, pixels.y);
+        if (picture.Empty()) throw AssetError(fmt::format("the picture \"{}\" is not SVG", name));
+        return Centred(picture, pixels);
     });
 }
 

@@ -29,7 +29,7 @@ public:
 
     static Sprite Painted(std::string name, Rasteriser rasterise);
     /// A whole SVG document, as large as fits with its proportions kept.
-    static Sprite FromSvg(std::string name, std::function<std::string()> document);
+    static Sprite FromSvg(const std::string& name, std::function<std::string()> document);
     /// Drawn anew for each size of box. With a `border` it is drawn once and small, and all but that many
     /// units along its edges is stretched.
     static Sprite Shaped(std::string name, Outline outline, float border = 0);

@@ -21,7 +21,7 @@ Proportions ProportionsOf(Typeface typeface) {
 
 Lettering LetteringFor(const TextStyle& style, int size) {
     const float pixelsPerUnit = float(size) / style.size;
-    return {.typeface = style.font == Font::Display ? Typeface::Display : Typeface::Body,
+    return {.typeface = style.font,
             .size = size,
             .color = style.color,
             .italic = style.italic,

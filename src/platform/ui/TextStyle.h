@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/render/Typeface.h"
 #include "platform/scene/Color.h"
 #include "platform/ui/Layout.h"
 
 namespace dm::ui {
 
-enum class Font {
-    Display, ///< tall capitals for numbers, headings and buttons
-    Body,    ///< sentences and lists
-};
+using Font = Typeface;
 
 /// How a text is set. Lengths are units of layout, and shrink with the text.
 struct TextStyle {

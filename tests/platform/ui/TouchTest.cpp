@@ -58,6 +58,20 @@ TEST_F(WidgetTouchTest, TheBotSeesWhatATapWouldPress) {
     EXPECT_TRUE(ui::VisibleTexts().empty());
 }
 
+TEST_F(WidgetTouchTest, AHandlerMayDestroyItsButtonAndLoadAScene) {
+    sceneList = {{"next", {}}};
+    Restart();
+    Build([this] {
+        button = CreateObject("Canvas").Add<ui::Canvas>().Object().AddChild("Leave").Add<ui::Button>();
+        button->OnPress([this] { button->Object().Destroy(); }).OnPress([] { RequestScene("next"); });
+    });
+    Step(Kind::Down, kOffButton, 1);
+    TapAt(kOnButton);
+    Step(Kind::Up, kOffButton, 1);
+    EXPECT_EQ(CurrentSceneName(), "next");
+    EXPECT_FALSE(button);
+}
+
 TEST_F(WidgetTouchTest, AButtonOutOfReachDoesNothingWhetherItWentBeforeOrDuringThePress) {
     const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
         {"overlay", [this](bool on) { overlay->SetActive(on); }},

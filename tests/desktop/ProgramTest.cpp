@@ -1,0 +1,71 @@
+#include "platform/device/Assets.h"
+#include "platform/device/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace dm::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the game as a player would get it: installed, and started from some other folder.
+class ProgramTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status = 0;
+        std::string output;
+    };
+
+    void SetUp() override {
+        const std::string install =
+            fmt::format("'{}' --install '{}' --prefix '{}'", CMAKE_PROGRAM, ProgramFolder(), prefix.Path());
+        ASSERT_EQ(std::system((install + " >/dev/null").c_str()), 0);
+    }
+
+    /// Closes the game once it has drawn a frame, if it gets that far.
+    Outcome Launch(const std::string& arguments = "", const std::string& environment = "") const {
+        constexpr const char* kScript = R"(cd / && rm -rf '{0}/data'
+            env {1} '{0}/bin/dunmarrow' --data-dir '{0}/data' {2} 2>&1 &
+            while kill -0 $! 2>/dev/null && ! grep -qs 'First frame' '{0}/data/diagnostic.log'; do sleep 0.05; done
+            kill $! 2>/dev/null
+            wait $!)";
+        std::FILE* pipe = popen(fmt::format(kScript, prefix.Path(), environment, arguments).c_str(), "r");
+        Outcome outcome;
+        for (int letter; (letter = std::fgetc(pipe)) != EOF;) outcome.output += char(letter);
+        const int status = pclose(pipe);
+        outcome.status = WEXITSTATUS(status);
+        return outcome;
+    }
+
+    static void ExpectRefusal(const Outcome& outcome, const std::string& words) {
+        EXPECT_EQ(outcome.status, EXIT_FAILURE) << words;
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("dunmarrow: [^\n]*\n"));
+        EXPECT_THAT(outcome.output, HasSubstr(words));
+    }
+
+    TemporaryFolder prefix;
+};
+
+TEST_F(ProgramTest, PlaysWithoutASoundDeviceAndClosesCleanly) {
+    const Outcome outcome = Launch("--verbose --window 180x320", "ALSOFT_DRIVERS=none");
+    EXPECT_EQ(outcome.status, EXIT_SUCCESS) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("No sound device"));
+    EXPECT_THAT(outcome.output, HasSubstr("First frame"));
+}
+
+TEST_F(ProgramTest, ABadOptionOrNoDisplayIsOneLine) {
+    ExpectRefusal(Launch("--wicket"), "--wicket");
+    ExpectRefusal(Launch("--window 12"), "--window takes WxH");
+    ExpectRefusal(Launch("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER"),
+                  "no usable display");
+}
+
+} // namespace
+} // namespace dm::test
