@@ -55,6 +55,7 @@ public:
     void BowlingOption();
     /// Closes one panel to uncover the earlier one that led to it.
     void StepBack(const MenuPanel* from, const MenuPanel* to);
+    void LeaveTeams();
     void LeaveBowlingOption();
 
     // Setting up a friendly or a series.
@@ -79,6 +80,8 @@ public:
     // Entering a cup.
     void StartCheckSaves();
     void StartResumeCup();
+    /// Closes the offer to resume, and forgets the cup that was loaded for it.
+    void DeclineResume();
     void PickSingleOrDoubleTeamsWindow();
     void LoadedGame(bool result);
     void RandTornTeam();
@@ -126,7 +129,7 @@ public:
     Ref<SceneObject> PlayerNAT, CpuNAT, PlayerAPL, CpuAPL;
     Ref<ui::Toggle> nationalTab, leagueTab;
     Ref<SceneObject> STeams, T8STeams, APLTeamsSingle;
-    Ref<ui::Toggle> playerAllstars, cpuAllstars, playerAllstarsSingles;
+    Ref<ui::Toggle> playerAllstars, cpuAllstars;
     std::vector<Ref<ui::Image>> allStarsLocks;
     Ref<SceneObject> practiceToggle;
     Ref<ui::Toggle> practiceOn, practiceOff;
@@ -143,6 +146,7 @@ public:
     Ref<ui::Text> yardPointsReq;
     Ref<ui::Toggle> yardRulesOn, yardRulesOff;
 
+    std::vector<NumberedToggle> seriesToggles;
     Ref<SceneObject> progressOption; ///< Offers to resume a cup.
     Ref<InningsChoice> inningsChoice;
     Ref<MiniGamesScript> miniGamesScript;
@@ -175,7 +179,7 @@ private:
     void TurnVenues(int step);
     void ShowVenue(const VenueCard& card);
 
-    Routine CheckCupSaves();
+    void CheckCupSaves();
     Routine ResumeCup();
     void ShowCupTeams();
 

@@ -134,6 +134,7 @@ void MainMenuScript::ShowMatchChoices() {
     ShowChosen(playerToggles, game.myTeam);
     ShowChosen(cpuToggles, game.opposition);
     ShowChosen(oversToggles, game.gameType);
+    ShowChosen(seriesToggles, game.seriesLenght);
 
     const bool signedUp = UnlockScript::Instance().allStars;
     for (const auto& toggle : {playerAllstars, cpuAllstars}) toggle->SetInteractable(signedUp);

@@ -4,6 +4,7 @@
 #include "platform/animation/PropAnimator.h"
 #include "platform/ui/PanelGroup.h"
 #include "state/GameManager.h"
+#include "tournaments/TournamentScript.h"
 
 namespace dm {
 namespace {
@@ -30,12 +31,14 @@ void EnterCupMode() {
 
 void MainMenuScript::TornSelect() {
     if (!ShowOrHide(kCarousel)) return;
+    tournScript->ShowCup();
     EnterCupMode();
     StartHidingMain();
 }
 
 void MainMenuScript::APLSelect() {
     if (!ShowOrHide(kLeague)) return;
+    tournScript->APLSelect();
     EnterCupMode();
     StartHidingMain();
 }
@@ -61,6 +64,7 @@ void MainMenuScript::PickTeams() {
 void MainMenuScript::PickTeamsSingle() {
     progressOption->SetActive(false);
     if (!ShowOrHide(kOneTeam)) return;
+    ShowCupTeams();
     ShowMatchChoices();
     StartHiding(kCarousel);
 }
@@ -72,7 +76,9 @@ void MainMenuScript::PickVenue() {
 }
 
 void MainMenuScript::SeriesOptions() {
-    if (ShowOrHide(kSeries)) StartHiding(kTwoTeams);
+    if (!ShowOrHide(kSeries)) return;
+    ShowMatchChoices();
+    StartHiding(kTwoTeams);
 }
 
 void MainMenuScript::TournPoolSelect() {
@@ -90,6 +96,10 @@ void MainMenuScript::StepBack(const MenuPanel* from, const MenuPanel* to) {
     StartHiding(*from);
     Open(*to);
     (this->*to->controller)->JumpTo(to->openValue);
+}
+
+void MainMenuScript::LeaveTeams() {
+    GameManager::Instance().friendly ? PickTeams() : StepBack(&kTwoTeams, &kCarousel);
 }
 
 /// A cup's last panel is still open underneath.

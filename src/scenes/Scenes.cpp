@@ -2,6 +2,7 @@
 
 #include "art/Art.h"
 #include "scenes/batviewer/BatViewerScene.h"
+#include "scenes/cups/BetweenMenu.h"
 #include "scenes/match/MatchScenes.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/teamlevel/TeamLevelScene.h"
@@ -12,13 +13,10 @@ std::vector<SceneDefinition> All() {
     art::RegisterArt();
     return {
         {"Menu", BuildMenuScene},
-
         {"Cricket", [] { BuildMatchScene(MatchKind::Batting); }},
         {"CricketBowling", [] { BuildMatchScene(MatchKind::Bowling); }},
         {"MiniGameBowling", [] { BuildMatchScene(MatchKind::Bottles); }},
-
-        {"BetweenMenu", {}},
-
+        {"BetweenMenu", BuildBetweenMenu},
         {"BatViewer", BuildBatViewerScene},
         {"TeamLevel", BuildTeamLevelScene},
     };

@@ -1,5 +1,7 @@
 #include "tournaments/CupTables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace dm::cups {
@@ -77,6 +79,21 @@ TeamList APLTeams() {
         {"DARING DEVILS", 18, 11, 1, 70},
         {"RAGING ROYALS", 20, 15, 2, 80},
     });
+}
+
+std::string LevelSentenceOf(CupMode mode) {
+    return fmt::format("Minimum opposition team level \u2013 {}", OppositionLevelOf(mode));
+}
+
+const char* FormatOf(CupMode mode) {
+    constexpr std::array kFormats{
+        "Two pools of five, then the semi-finals and a final under lights.",
+        "The eight best nations all meet once. The top three play off for the cup.",
+        "Start at the foot of the ladder and beat all thirteen nations in turn.",
+        "Pick a rival and settle it over three, five or seven matches.",
+        "Eight sides meet twice each. The top four go into the play-offs.",
+    };
+    return kFormats.at(std::size_t(mode));
 }
 
 int PlaceOf(const TeamList& rows, int teamNo) {

@@ -13,6 +13,22 @@ TeamList WPoolB();
 TeamList T8Teams();
 TeamList APLTeams();
 
+constexpr const char* TitleOf(CupMode mode) {
+    return std::array{"WORLD TROPHY", "TOP 8", "RULE THEM ALL", "SERIES", "APL"}.at(std::size_t(mode));
+}
+
+/// The team level that the computer's sides play at, if they have not been raised higher.
+constexpr int OppositionLevelOf(CupMode mode) {
+    return std::array{5, 3, 4, 2, 2}.at(std::size_t(mode));
+}
+
+std::string LevelSentenceOf(CupMode mode);
+/// How the cup is played, in a sentence.
+const char* FormatOf(CupMode mode);
+
+/// They are the teams with the lowest numbers.
+inline constexpr int kTopEightSides = 8;
+
 /// What a win in the cup's table is worth.
 constexpr int WinPoints(CupMode mode) {
     return mode == CupMode::Apl ? 2 : 3;

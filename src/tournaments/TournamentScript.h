@@ -38,6 +38,7 @@ public:
     Ref<ui::Image> tournImg;
     Sprite wImage, tImage, rImage, sImage;
     Ref<ui::Text> cupText;
+    Ref<ui::Text> cupFormat;
     Ref<ui::Text> teamLvltext;
     Ref<ui::Text> teamLvldiscript;
 
@@ -45,7 +46,7 @@ private:
     void Start() override;
 
     void TurnCarousel(int steps);
-    void StartTableCup(CupMode mode, TeamList table);
+    static void EnterTable(const TeamList& table);
     void OpenFirstMatch(CupMode mode);
 
     int cupMode = 0; ///< The carousel's position.

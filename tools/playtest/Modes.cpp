@@ -6,8 +6,8 @@ namespace dm::playtest {
 namespace {
 
 const std::map<std::string, void (*)(Run&)> kModes{
-    {"bat", PlayBatting},           {"bowl", PlayBowling}, {"match", PlayMatch},
-    {"challenges", PlayChallenges}, {"tour", PlayTour},    {"monkey", PlayMonkey},
+    {"bat", PlayBatting}, {"bowl", PlayBowling}, {"match", PlayMatch},   {"challenges", PlayChallenges},
+    {"cup", PlayCup},     {"tour", PlayTour},    {"monkey", PlayMonkey},
 };
 
 } // namespace

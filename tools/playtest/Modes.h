@@ -23,6 +23,7 @@ void PlayBatting(Run& run);
 void PlayBowling(Run& run);
 void PlayMatch(Run& run);
 void PlayChallenges(Run& run);
+void PlayCup(Run& run);
 void PlayTour(Run& run);
 void PlayMonkey(Run& run);
 

@@ -17,5 +17,7 @@ bool Screenshot(const std::string& file, int width = 720, int height = 1280);
 
 /// A picture of `list` alone, whatever the scene holds. A texture's generator may call it.
 Bitmap Photograph(const DrawList& list, int width, int height);
+/// The same on a clear ground.
+Bitmap PhotographCutOut(DrawList list, int width, int height);
 
 } // namespace dm

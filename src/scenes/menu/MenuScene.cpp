@@ -6,6 +6,7 @@
 #include "scenes/menu/MenuStage.h"
 #include "scenes/menu/TitleScreen.h"
 #include "state/ServicesInitializer.h"
+#include "tournaments/TournamentScript.h"
 
 namespace dm::scenes {
 namespace {
@@ -25,6 +26,7 @@ void BuildMenuScene() {
     SceneObject& controller = CreateObject("MainMenu", MainMenuScript::kTag);
     auto& menu = controller.Add<MainMenuScript>();
     auto& tips = controller.Add<TipsAndSettingsScript>();
+    menu.tournScript = CreateObject("Cups", TournamentScript::kTag).Add<TournamentScript>();
 
     ui::Canvas& canvas = AddCanvas("Menu");
     const MenuStage stage{BuildTitleScreen(canvas, menu), menu, tips, AddMenuSounds(canvas)};
@@ -34,7 +36,9 @@ void BuildMenuScene() {
     AddBackyardPanel(stage);
     AddStatisticsPanel(stage);
     AddChallengesPanel(stage);
+    AddCupChoosers(stage);
     AddTwoTeamsPanel(stage);
+    AddCupSetUp(stage);
     AddVenuePanel(stage);
     AddInningsPanel(stage);
     AddServiceScreens(stage);

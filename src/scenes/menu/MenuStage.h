@@ -25,6 +25,10 @@ void AddMainPanel(const MenuStage& stage);
 void AddStatisticsPanel(const MenuStage& stage);
 void AddChallengesPanel(const MenuStage& stage);
 void AddTwoTeamsPanel(const MenuStage& stage);
+/// The carousel and the league's panel.
+void AddCupChoosers(const MenuStage& stage);
+/// The panels that follow them, and the offer to resume.
+void AddCupSetUp(const MenuStage& stage);
 void AddVenuePanel(const MenuStage& stage);
 void AddBackyardPanel(const MenuStage& stage);
 void AddServiceScreens(const MenuStage& stage);

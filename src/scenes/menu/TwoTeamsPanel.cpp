@@ -38,7 +38,7 @@ void AddOptions(SceneObject& column, M& menu) {
 void AddTwoTeamsPanel(const MenuStage& stage) {
     M& menu = stage.menu;
     const Screen screen = AddMenuPanel(stage, panels::kTwoTeams, "Teams", "Pick the teams");
-    screen.back.OnPress(menu, &M::PickTeams);
+    screen.back.OnPress(menu, &M::LeaveTeams);
 
     const auto tabs = AddChoices(screen.content, "Tabs", {"International", "APL"}, Tall(kTouchSize));
     menu.nationalTab = tabs[0]->OnChosen(menu, &M::NationalTeams);

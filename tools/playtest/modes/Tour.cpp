@@ -11,7 +11,7 @@ void PlayTour(Run& run) {
     run.phone.Launch();
     menu::Look(run.bot, "title");
     menu::AwaitMain(run.bot);
-    for (const auto visit : {tour::VisitMenu, tour::VisitEarnedScreens, tour::VisitShops}) {
+    for (const auto visit : {tour::VisitMenu, tour::VisitEarnedScreens, tour::VisitShops, tour::VisitCups}) {
         visit(run);
         menu::AwaitMain(run.bot);
     }

@@ -11,5 +11,7 @@ void VisitMenu(Run& run);
 void VisitEarnedScreens(Run& run);
 /// The team levels and the bat shop, with points to spend.
 void VisitShops(Run& run);
+/// Every cup's set-up, tables, brackets and trophy, from prepared saves.
+void VisitCups(Run& run);
 
 } // namespace dm::playtest::tour
