@@ -48,7 +48,8 @@ void BetweenMatchesScript::CheckPanels() {
     } else if (std::exchange(game.knockOutLost, false)) {
         KnockedOutPanel->SetActive(true);
         loadingImage->SetActive(false);
-    } else if (game.cupMode == CupMode::WorldTrophy) {
+    } else if (game.cupMode == CupMode::WorldTrophy &&
+               SimScript::Instance().round != FinalRound(game.cupMode)) {
         SimScript::Instance().otherWCRoundCheck();
     } else {
         CheckCupModes();

@@ -167,6 +167,7 @@ TEST_P(RoadToTheTrophy, ResumesBeforeTheLastMatchAndPaysOnce) {
         EXPECT_EQ(Game().opposition, opponent);
     }
     EXPECT_NE(Game().opposition, Game().myTeam);
+    EXPECT_FALSE(Game().loadedMatch) << "or the match would take the last one's target";
 
     StartMatch();
     LeaveMatch();
@@ -264,6 +265,26 @@ TEST_F(CupTest, TheCarouselStartsTheCupThatItShows) {
     Enter(WorldTrophy);
     EXPECT_EQ(Game().cupMode, WorldTrophy);
     EXPECT_EQ(Game().oppositionLevel, 5);
+}
+
+TEST_F(CupTest, ChallengesSaveTheCareerAndLeaveTheCupAlone) {
+    Enter(TopEight);
+    Play("W");
+    const Bytes saved = *CupBytes();
+    menu::Leave(bot, "Innings");
+    bot.Tap("Home");
+    menu::AwaitMain(bot);
+
+    for (const bool playsItOut : {false, true}) {
+        menu::StartChallenge(bot, "SUPER OVER", 1);
+        bot.Tap(controls::kPlay);
+        if (playsItOut) StageResult(1);
+        const int ranking = ++Game().rankingScore;
+        playsItOut ? menu::LeaveResult(bot) : LeaveMatch();
+        bot.Wait(1);
+        EXPECT_EQ(Game().rankingScore, ranking) << "the menu has loaded the career again";
+        EXPECT_EQ(*CupBytes(), saved);
+    }
 }
 
 TEST_F(CupTest, ADragTurnsTheTrophy) {

@@ -100,7 +100,8 @@ void AddTrophyPanel(SceneObject& canvas, Script& script) {
     FrameOf(*headline.Object().Parent()).motion = motions::Pop();
     AddText(page, "Cup", cups::TitleOf(mode), kShout.Sized(88).Colored(kWhite), Tall(96));
     AddBox(page, "View");
-    AddText(page, "Hint", "Drag to turn the trophy", kCaption.Colored(kWhite), Tall(40));
+    SceneObject& hint = AddPlate(page, "Hint", skins::Pill(56), kPlate, {Fixed(420), Fixed(56)});
+    AddText(hint, "Words", "Drag to turn the trophy", kCaption.Colored(kWhite));
     AddPrizes(AddBox(page, "Prizes", Tall(160), Row(kGap)), script, mode);
     AddMainButton(page, "Continue", "Continue", {Fixed(720), Fixed(kButtonHeight)})
         .OnPress(script, &Script::StartLoadMainMenu);

@@ -76,9 +76,9 @@ PropAnimator& AddCoin(SceneObject& panel, SceneObject& holder) {
 
 void AddToss(SceneObject& panel, InningsChoice& choice) {
     SceneObject& toss = AddBox(panel, "Toss", {Stretch(kMargin), Stretch(kGap, kMargin)}, Column(kGap));
-    SceneObject& pitch = AddBox(toss, "Pitch", Tall(52), Row(kGap));
+    SceneObject& pitch = AddBox(toss, "Pitch", Tall(84), Row(kGap));
     AddText(pitch, "PitchName", "", kName.Left());
-    AddText(pitch, "PitchInfo", "", kCaption.Sized(36).Right(), {Share(1.6F)});
+    AddText(pitch, "PitchInfo", "", kCaption.Wrapped().Right(), {Share(2)});
 
     SceneObject& call = AddBox(toss, "Call", {Stretch(), Stretch().UpTo(400)});
     choice.coin = AddCoin(panel, AddBox(call, "Hand", {Left(40, kCoinSize)}));

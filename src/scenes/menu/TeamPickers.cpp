@@ -8,16 +8,17 @@ namespace {
 
 using namespace theme;
 
-constexpr float kLargestBadge = 200;
-constexpr float kNameHeight = 40;
+constexpr float kLargestBadge = 260;
 
-ui::Toggle& AddTeamToggle(SceneObject& grid, int team) {
+ui::Toggle& AddTeamToggle(SceneObject& grid, int team, bool roomy) {
+    const float nameHeight = roomy ? 64 : 40;
+    const float tightSize = team < kFirstLeagueTeam ? 33 : 36;
     const std::string name(TeamByNumber(team).name);
-    ui::Toggle& toggle = AddToggle(grid, name, name, {}, team < kFirstLeagueTeam ? 33 : 36);
+    ui::Toggle& toggle = AddToggle(grid, name, name, {}, roomy ? 50 : tightSize);
     for (const SceneObject* look : toggle.Object().Children())
-        FrameOf(*look->FindChild("Label")).place = {Stretch(8), Bottom(kLip + 6, kNameHeight)};
+        FrameOf(*look->FindChild("Label")).place = {Stretch(8), Bottom(kLip + 6, nameHeight)};
     SceneObject& holder =
-        AddBox(toggle.Object(), "Holder", {Stretch(16), Stretch(10, kLip + 6 + kNameHeight)});
+        AddBox(toggle.Object(), "Holder", {Stretch(16), Stretch(10, kLip + 6 + nameHeight)});
     AddShrinkingImage(holder, "Badge", Sprite::FromTexture(art::TeamBadge(team)), Vec2{kLargestBadge});
     return toggle;
 }
@@ -30,7 +31,7 @@ SceneObject& AddTeamGrid(SceneObject& parent, std::string name, MainMenuScript& 
     SceneObject& grid = AddBox(parent, std::move(name), {}, Grid(columns, 10));
     auto& group = grid.Add<ui::ToggleGroup>();
     for (int team = first; team <= last; ++team) {
-        ui::Toggle& toggle = AddTeamToggle(grid, team);
+        ui::Toggle& toggle = AddTeamToggle(grid, team, columns <= 3);
         toggle.OnChosen(menu, player ? &MainMenuScript::PlayerTeamSelect : &MainMenuScript::CpuTeamSelect,
                         team);
         group.Add(toggle);

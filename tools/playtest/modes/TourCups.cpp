@@ -29,7 +29,7 @@ constexpr std::array kStops = std::to_array<Stop>({
     {WorldTrophy, 1, 3},
     {WorldTrophy, 3},
     {WorldTrophy, 3, kClearLead},
-    {WorldTrophy, 6, kClearLead},
+    {WorldTrophy, 5, kClearLead},
     {TopEight, 3, 6},
     {TopEight, 7, kClearLead},
     {RuleThemAll, 0},
