@@ -67,5 +67,14 @@ TEST_F(ProgramTest, ABadOptionOrNoDisplayIsOneLine) {
                   "no usable display");
 }
 
+TEST_F(ProgramTest, AMissingAssetOrFontIsOneLine) {
+    for (const std::string file : {"assets/shaders/surface.vert", "fonts/BebasNeue-Bold.otf"}) {
+        const std::string path = prefix.Path() + "/share/dunmarrow/" + file;
+        std::filesystem::rename(path, path + ".away");
+        ExpectRefusal(Launch("--window 180x320"), file);
+        std::filesystem::rename(path + ".away", path);
+    }
+}
+
 } // namespace
 } // namespace dm::test
