@@ -32,9 +32,10 @@ void BetweenMatchesScript::Enable() {
 void BetweenMatchesScript::Start() {
     SetOrientation(Orientation::Portrait);
     source = FindByTag<SoundSource>("MainCamera");
+    // The total before the trophy's own prize, which the prize panel shows beside it.
+    awesomePoints->SetText(fmt::format("{:06}", GameManager::Instance().aPoints));
     grass->tiling = {1, 1};
     CheckPanels();
-    awesomePoints->SetText(fmt::format("{:06}", GameManager::Instance().aPoints));
 }
 
 void BetweenMatchesScript::FrameUpdate() {

@@ -10,9 +10,11 @@
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "state/UnlockScript.h"
+#include "tournaments/CupRewards.h"
 #include "tournaments/CupTables.h"
 #include "tournaments/SimScript.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace dm::test {
@@ -178,6 +180,9 @@ TEST_P(RoadToTheTrophy, ResumesBeforeTheLastMatchAndPaysOnce) {
     const int pointsBefore = Game().aPoints;
     cup::LeaveResult(bot);
     ASSERT_EQ(cup::GoOn(bot), Standing::Won);
+    EXPECT_EQ(ui::ReadText("PointsPill/Points"),
+              fmt::format("{:06}", Game().aPoints - cups::PrizeOf(mode).points))
+        << "the total stands before the prize, which is shown beside it";
 
     EXPECT_FALSE(IsOfferedAfterRestart());
     EXPECT_FALSE(CupBytes());
