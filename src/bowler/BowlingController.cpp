@@ -77,7 +77,6 @@ void BowlingController::StartInnings(bool resume) {
     maxBalls = kBallsPerOver * gameLenght;
     oversCompleted = resume ? data.oversBowled : 0;
     numberOfBalls = resume ? data.noOfBalls : 0;
-    totalBallsBowled = 0;
     tempBallsNo = 0;
     isBowling = true; // or the line-up, as it reports in, could set off a delivery
     PublishCount();

@@ -48,7 +48,7 @@ public:
     int oversCompleted = 0;
     /// Balls of this over. Each release adds one and a wide takes it back.
     int numberOfBalls = 0;
-    /// Releases since the innings began or was resumed, wides included.
+    /// Releases since the scene began, wides included; a super over counts on.
     int totalBallsBowled = 0;
     /// A ball is being prepared and has not left the hand; the referee settles nothing meanwhile.
     bool isBowling = false;

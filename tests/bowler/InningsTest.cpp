@@ -140,6 +140,8 @@ TEST_F(InningsTest, ASuperOverStartsFromNothingAndLastsSixBalls) {
     EXPECT_FALSE(Referee().resultChecked);
     PlayBalls(1);
     EXPECT_TRUE(Referee().resultChecked);
+    // The computer batsman reads the count of releases to know how late in the match it is.
+    EXPECT_EQ(Bowler().totalBallsBowled, 12);
 }
 
 TEST_F(InningsTest, TheFirstFieldIsSetWhateverItsPlan) {
