@@ -1,3 +1,4 @@
+#include "playtest/Controls.h"
 #include "playtest/Innings.h"
 #include "playtest/Menu.h"
 #include "playtest/modes/Tour.h"
@@ -55,10 +56,23 @@ void VisitChallenges(Bot& bot) {
     menu::Leave(bot, "Challenges");
 }
 
+/// The panels that a batsman can open during play: the zoomed radar, the side menu and its exit question.
+void VisitMatchPanels(Bot& bot) {
+    menu::Look(bot, "bat-card");
+    bot.Tap(controls::kPlay);
+    TapAndLook(bot, "Radar", "match-radar");
+    bot.Tap("Radar");
+    TapAndLook(bot, "Menu", "match-side-menu");
+    TapAndLook(bot, "Exit", "match-exit");
+    bot.Tap("Stay");
+    bot.Tap("Resume");
+}
+
 void PlayFriendly(Bot& bot) {
     menu::SetUpFriendly(bot);
     bot.Tap("Bat and bowl");
     menu::StartMatch(bot);
+    VisitMatchPanels(bot);
     PlayInnings(bot);
     StartSecondInnings(bot);
     PlayInnings(bot);
