@@ -26,6 +26,8 @@ void ShowPopUp(UIScript& display, const scoring::Delivery& delivery) {
     if (delivery.IsOut()) return display.StartDisplayOut();
     if (delivery.boundary == Boundary::Six) return display.StartDisplaySix();
     if (delivery.boundary == Boundary::Four) return display.StartDisplayFour();
+    // A block counts as a dot ball whatever it was run for.
+    if (delivery.stroke == Stroke::Block) return display.StartDisplayDot();
     switch (delivery.runsRan) {
     case 0: return display.StartDisplayDot();
     case 1: return display.StartDisplayOne();
