@@ -61,7 +61,8 @@ Routine EventManager::PlayAfter(float seconds, CrowdCue cue) {
 
 void EventManager::CheerRuns(const scoring::Delivery& delivery) {
     if (delivery.boundary == Boundary::Four) Play(kFour);
-    if (delivery.IsOut() || delivery.boundary != Boundary::None) return;
+    // The crowd keeps quiet for a block, even one that is run for.
+    if (delivery.IsOut() || delivery.boundary != Boundary::None || delivery.stroke == Stroke::Block) return;
 
     const auto& cues = delivery.stroke == Stroke::Timed ? kTimedRuns : kEdgedRuns;
     if (delivery.runsRan >= 1 && delivery.runsRan <= int(cues.size())) Play(cues.at(delivery.runsRan - 1));

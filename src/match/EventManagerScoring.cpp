@@ -9,8 +9,8 @@
 #include "match/UmpireAnimScript.h"
 #include "platform/Platform.h"
 #include "platform/ui/Text.h"
-#include "state/GameServicesScript.h"
 #include "state/GameManager.h"
+#include "state/GameServicesScript.h"
 #include "state/UnlockScript.h"
 
 namespace dm {
@@ -26,6 +26,8 @@ void ShowPopUp(UIScript& display, const scoring::Delivery& delivery) {
     if (delivery.IsOut()) return display.StartDisplayOut();
     if (delivery.boundary == Boundary::Six) return display.StartDisplaySix();
     if (delivery.boundary == Boundary::Four) return display.StartDisplayFour();
+    // A block counts as a dot ball whatever it was run for.
+    if (delivery.stroke == Stroke::Block) return display.StartDisplayDot();
     switch (delivery.runsRan) {
     case 0: return display.StartDisplayDot();
     case 1: return display.StartDisplayOne();
@@ -107,7 +109,7 @@ void EventManager::CreditRuns(const scoring::Delivery& delivery) {
     const int runs = scoring::RunsOffTheBat(delivery);
     GameManager::Instance().currentTotal += runs;
     batsminScores.at(a) += runs;
-    if (delivery.playerBowling) bowlerRuns.at(bowlerScript->bowlerNo) += runs;
+    if (delivery.playerBowling) bowlerRuns.at(bowlerScript->bowlerNo) += scoring::ConcededRuns(delivery);
 
     BallRecord& record = ballByBall.back();
     record.runs += runs;
@@ -131,7 +133,8 @@ void EventManager::CreditWicket(scoring::Delivery& delivery) {
     delivery.hatTrick = ++hatX == kHatTrick;
     if (delivery.hatTrick) {
         ++game.hatTricks;
-        GameServicesScript::Instance().UnlockOnce(UnlockScript::Instance().HatAch, &GameServicesScript::UnlockHat);
+        GameServicesScript::Instance().UnlockOnce(UnlockScript::Instance().HatAch,
+                                                  &GameServicesScript::UnlockHat);
     }
 }
 

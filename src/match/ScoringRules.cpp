@@ -105,6 +105,16 @@ int RunsOffTheBat(const Delivery& delivery) {
     return delivery.stroke == Stroke::None ? 0 : delivery.runsRan;
 }
 
+int ConcededRuns(const Delivery& delivery) {
+    if (delivery.IsOut()) {
+        if (!AtTheStumps(delivery.dismissal)) return 0;
+        const StumpsCase which = CaseAtStumps(delivery);
+        return which == StumpsCase::AfterOddRuns || which == StumpsCase::AfterEvenRuns ? delivery.runsRan : 0;
+    }
+    const bool runOffABlock = delivery.stroke == Stroke::Block && delivery.boundary == Boundary::None;
+    return runOffABlock ? 0 : RunsOffTheBat(delivery);
+}
+
 bool ChangesEnds(const Delivery& delivery) {
     return !delivery.IsOut() && RunsOffTheBat(delivery) % 2 == 1;
 }

@@ -49,6 +49,9 @@ struct AggressionChange {
 enum class StumpsCase { AfterOddRuns, AfterEvenRuns, StrikerAtHisEnd, StrikerOnFirstRun };
 
 int RunsOffTheBat(const Delivery& delivery);
+/// The runs that go into the bowler's figures: none off a block, nor in the cases at the stumps that count
+/// against the striker at his own end (`StrikerAtHisEnd`, `StrikerOnFirstRun`).
+int ConcededRuns(const Delivery& delivery);
 bool ChangesEnds(const Delivery& delivery);
 Streaks ExtendStreaks(Streaks streaks, const Delivery& delivery);
 PointsChange AwesomePoints(const Delivery& delivery);

@@ -37,21 +37,22 @@ TEST(ScoringRules, StrokesGiveRunsPointsAndAggression) {
         Delivery delivery;
         int runs, points, aggression;
         bool changesEnds;
+        int conceded;
     } cases[] = {
-        {"six", Hit(Stroke::Timed, Boundary::Six), 6, 15, 12, false},
-        {"six conceded", With(Hit(Stroke::Timed, Boundary::Six), {kBowling}), 6, 0, 12, false},
-        {"four", Hit(Stroke::Timed, Boundary::Four), 4, 10, 10, false},
-        {"power four", With(Hit(Stroke::Timed, Boundary::Four), {kPower}), 4, 0, 10, false},
-        {"single", Ran(Stroke::Timed, 1), 1, 5, 2, true},
-        {"power two", With(Ran(Stroke::Timed, 2), {kPower}), 2, 0, -8, false},
-        {"three conceded", With(Ran(Stroke::Timed, 3), {kBowling}), 3, 9, 6, true},
-        {"all-run four", Ran(Stroke::Timed, 4), 4, 0, 8, false},
-        {"dot bowled", With(Ran(Stroke::Timed, 0), {kBowling}), 0, 2, 0, false},
-        {"edged six", Hit(Stroke::Edge, Boundary::Six), 6, 0, -6, false},
-        {"edged power four", With(Hit(Stroke::Edge, Boundary::Four), {kPower}), 4, 0, -8, false},
-        {"edged two", Ran(Stroke::Edge, 2), 2, 3, -6, false},
-        {"block", Ran(Stroke::Block, 0), 0, 12, 8, false},
-        {"single off a block", Ran(Stroke::Block, 1), 1, 12, 8, true},
+        {"six", Hit(Stroke::Timed, Boundary::Six), 6, 15, 12, false, 6},
+        {"six conceded", With(Hit(Stroke::Timed, Boundary::Six), {kBowling}), 6, 0, 12, false, 6},
+        {"four", Hit(Stroke::Timed, Boundary::Four), 4, 10, 10, false, 4},
+        {"power four", With(Hit(Stroke::Timed, Boundary::Four), {kPower}), 4, 0, 10, false, 4},
+        {"single", Ran(Stroke::Timed, 1), 1, 5, 2, true, 1},
+        {"power two", With(Ran(Stroke::Timed, 2), {kPower}), 2, 0, -8, false, 2},
+        {"three conceded", With(Ran(Stroke::Timed, 3), {kBowling}), 3, 9, 6, true, 3},
+        {"all-run four", Ran(Stroke::Timed, 4), 4, 0, 8, false, 4},
+        {"dot bowled", With(Ran(Stroke::Timed, 0), {kBowling}), 0, 2, 0, false, 0},
+        {"edged six", Hit(Stroke::Edge, Boundary::Six), 6, 0, -6, false, 6},
+        {"edged power four", With(Hit(Stroke::Edge, Boundary::Four), {kPower}), 4, 0, -8, false, 4},
+        {"edged two", Ran(Stroke::Edge, 2), 2, 3, -6, false, 2},
+        {"block", Ran(Stroke::Block, 0), 0, 12, 8, false, 0},
+        {"single off a block", Ran(Stroke::Block, 1), 1, 12, 8, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +60,7 @@ TEST(ScoringRules, StrokesGiveRunsPointsAndAggression) {
         EXPECT_EQ(AwesomePoints(c.delivery).amount, c.points);
         EXPECT_EQ(Aggression(c.delivery).amount, c.aggression);
         EXPECT_EQ(ChangesEnds(c.delivery), c.changesEnds);
+        EXPECT_EQ(ConcededRuns(c.delivery), c.conceded);
     }
 }
 
@@ -68,16 +70,18 @@ TEST(ScoringRules, WicketsKeepOnlyTheRunsCompletedBeforeARunOut) {
         Delivery delivery;
         int runs, points;
         bool mustSwap, nonStrikerLeaves;
+        int conceded;
     } cases[] = {
-        {"caught", Out(Dismissal::Caught, 2), 0, -5, false, false},
-        {"caught for a duck", With(Out(Dismissal::Caught), {kDuck, kBowling}), 0, 10, false, false},
-        {"lbw", With(Out(Dismissal::Lbw, 1), {kBowling}), 0, 12, false, false},
-        {"bowled for a duck", With(Out(Dismissal::Bowled), {kDuck, kBowling}), 0, 15, false, false},
-        {"own duck", With(Out(Dismissal::Bowled), {kDuck}), 0, -10, false, false},
-        {"first run, far end", Out(Dismissal::RunOutBowlersEnd), 0, -5, true, false},
-        {"second run, far end", Out(Dismissal::RunOutBowlersEnd, 1), 1, -5, false, true},
-        {"second run, near end", Out(Dismissal::RunOutStrikersEnd, 1), 1, -5, false, false},
-        {"third run, far end", Out(Dismissal::RunOutBowlersEnd, 2), 2, -5, true, false},
+        {"caught", Out(Dismissal::Caught, 2), 0, -5, false, false, 0},
+        {"caught for a duck", With(Out(Dismissal::Caught), {kDuck, kBowling}), 0, 10, false, false, 0},
+        {"lbw", With(Out(Dismissal::Lbw, 1), {kBowling}), 0, 12, false, false, 0},
+        {"bowled for a duck", With(Out(Dismissal::Bowled), {kDuck, kBowling}), 0, 15, false, false, 0},
+        {"own duck", With(Out(Dismissal::Bowled), {kDuck}), 0, -10, false, false, 0},
+        {"first run, far end", Out(Dismissal::RunOutBowlersEnd), 0, -5, true, false, 0},
+        {"second run, far end", Out(Dismissal::RunOutBowlersEnd, 1), 1, -5, false, true, 1},
+        {"second run, near end", Out(Dismissal::RunOutStrikersEnd, 1), 1, -5, false, false, 1},
+        {"third run, far end", Out(Dismissal::RunOutBowlersEnd, 2), 2, -5, true, false, 2},
+        {"fourth run, near end", Out(Dismissal::RunOutStrikersEnd, 3), 3, -5, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +89,7 @@ TEST(ScoringRules, WicketsKeepOnlyTheRunsCompletedBeforeARunOut) {
         EXPECT_EQ(AwesomePoints(c.delivery).amount, c.points);
         EXPECT_EQ(MustSwap(c.delivery), c.mustSwap);
         EXPECT_EQ(NonStrikerLeaves(c.delivery), c.nonStrikerLeaves);
+        EXPECT_EQ(ConcededRuns(c.delivery), c.conceded);
     }
 }
 
