@@ -9,8 +9,6 @@
 namespace dm {
 namespace {
 
-constexpr float kNormalFieldSkill = 0.38F;
-constexpr float kImprovedFieldSkill = 0.18F;
 constexpr float kEasyBowlingHelp = 0.069F;
 
 GameManager& Game() {
@@ -32,7 +30,7 @@ void TipsAndSettingsScript::ShowSettings() {
     (game.hardTarget ? hardTargetOn : hardTargetOff)->SetOn(true);
     (game.pMarkerHidden ? pitchMarkOff : pitchMarkOn)->SetOn(true);
     if (game.pMarkerSpinHidden) pitchMarkSpinOff->SetOn(true);
-    (game.fieldSkill < kNormalFieldSkill ? fieldSkillOn : fieldSkillOff)->SetOn(true);
+    (game.fieldSkill < GameManager::kNormalFieldSkill ? fieldSkillOn : fieldSkillOff)->SetOn(true);
     (game.fastBowlingSpeed ? fastSpeedOn : NormSpeedOff)->SetOn(true);
     if (game.normBowlingSpeed) NormSpeedOn->SetOn(true);
     (game.bowlingDifficulty > 0 ? bowlingEasyOn : bowlingEasyOff)->SetOn(true);
@@ -80,11 +78,11 @@ void TipsAndSettingsScript::PMarkerSpinOff() {
 }
 
 void TipsAndSettingsScript::FieldSkillsNorm() {
-    Game().fieldSkill = kNormalFieldSkill;
+    Game().fieldSkill = GameManager::kNormalFieldSkill;
 }
 
 void TipsAndSettingsScript::FieldSkillsImproved() {
-    Game().fieldSkill = kImprovedFieldSkill;
+    Game().fieldSkill = GameManager::kImprovedFieldSkill;
 }
 
 void TipsAndSettingsScript::NormalBowlSpeedOn() {
