@@ -5,11 +5,13 @@
 #include "bowling/PlayerBowling.h"
 #include "fielding/PlacedFielder.h"
 #include "match/EventManager.h"
+#include "menus/Prices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Marker.h"
 #include "platform/ui/Inspect.h"
 #include "playtest/Controls.h"
+#include "playtest/Friendly.h"
 #include "playtest/Innings.h"
 #include "playtest/Phone.h"
 #include "state/DataManager.h"
@@ -20,6 +22,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
 #include <optional>
 
 namespace dm::test {
@@ -27,6 +31,70 @@ namespace {
 
 using namespace playtest;
 using ui::ReadText;
+
+/// What a player could tell of the settings in the match that follows them.
+struct Sight {
+    std::string difficulty;  ///< On the card before play.
+    float timing = 0;        ///< Metres by which the player's timing windows are widened, on his first ball.
+    float bowlingTarget = 0; ///< The radius of the area at which the player bowls his first ball, m.
+    float releaseSpeed = 0;  ///< Of the first ball, m/s.
+    float fieldersAim = 0; ///< The distance within which a fielder runs at the ball itself, not ahead of it.
+    float target = 0;      ///< As the score bar shows it.
+    float paceMarked = 0;  ///< The shares of the pace and of the spin deliveries whose landing is marked.
+    float spinMarked = 0;
+    float buzzes = 0; ///< Of the phone.
+};
+
+/// Fills in a `Sight` tick by tick, as the innings is played.
+class Spotter {
+public:
+    explicit Spotter(Sight& sight)
+        : sight(sight), bowler(FindByTag<BowlingController>("BowlerTag")),
+          marker(FindByTag<PitchMarker>("PitchMarkerTag")) {
+        Engine::Current().device.vibrator = [this] { ++this->sight.buzzes; };
+        if (const Ref<PlacedFielder> fielder = FindByTag<PlacedFielder>("FielderTag"))
+            sight.fieldersAim = fielder->PredictDistance();
+    }
+
+    void Look() {
+        Kind& kind = kinds.at(bowler->IsSpinner() ? 1 : 0);
+        const bool marked = marker && marker->graphicImage->Object().IsActive();
+        if (marked && !wasMarked) ++kind.marked;
+        wasMarked = marked;
+        const std::size_t bowled = EventManager::Instance().BallByBall().size();
+        if (bowled == released) return;
+        released = bowled;
+        ++kind.deliveries;
+        if (bowled > 1) return;
+        sight.releaseSpeed = Length(FindByTag<Body>("BallTag")->velocity);
+        sight.target = float(std::stoi(ReadText("Target")));
+        if (const Ref<TouchInput> batting = FindByTag<TouchInput>("MainCamera"))
+            sight.timing = batting->batSkillLevel;
+        if (const Ref<PlayerBowling> player = FindByTag<PlayerBowling>("BowlerTag"))
+            sight.bowlingTarget = player->AreasFor(0).goodAreaGood.radius;
+    }
+
+    void Sum() {
+        const auto share = [](const Kind& kind) {
+            return kind.deliveries > 0 ? float(kind.marked) / float(kind.deliveries) : 0;
+        };
+        sight.paceMarked = share(kinds[0]);
+        sight.spinMarked = share(kinds[1]);
+    }
+
+private:
+    struct Kind {
+        int deliveries = 0;
+        int marked = 0;
+    };
+
+    Sight& sight;
+    Ref<BowlingController> bowler;
+    Ref<PitchMarker> marker;
+    std::array<Kind, 2> kinds{};
+    bool wasMarked = false;
+    std::size_t released = 0;
+};
 
 /// A player with a phone: from a first launch, each time with the same seeds, and only by touch.
 class MenuTest : public testing::Test {
@@ -99,6 +167,22 @@ protected:
     void LeaveMatch() {
         for (const char* control : {"Menu", "Exit", "Leave"}) bot->Tap(control);
         menu::AwaitMain(*bot);
+    }
+
+    /// Sets up a friendly between the same sides, plays its one innings, and notes what the settings did.
+    Sight Watch(Duty duty) {
+        PickTeams();
+        bot->Tap("Venue/PlayHere");
+        bot->Tap(duty == Duty::Bowl ? "Bowl only" : "Bat only");
+        menu::StartMatch(*bot);
+        AwaitSight("PreMatch/Difficulty");
+        Sight sight{.difficulty = ReadText("PreMatch/Difficulty")};
+        Spotter spotter(sight);
+        bot->watcher = [&spotter] { spotter.Look(); };
+        PlayInnings(*bot);
+        bot->watcher = {};
+        spotter.Sum();
+        return sight;
     }
 
     Options options;
@@ -191,13 +275,14 @@ TEST_F(MenuTest, AFirstLaunchTeachesAFriendlyAndComesBack) {
 }
 
 TEST_F(MenuTest, PointsEarnedAreSpentOnEachUnlockAndOutlastARestart) {
-    ReturnWith(6000);
+    constexpr int kSavings = 6000;
+    ReturnWith(kSavings);
     PickTeams();
     bot->Tap("Venue/PlayHere");
     bot->Tap("Bowl only");
     menu::StartMatch(*bot);
     PlayInnings(*bot);
-    int points = 6000 + NumberIn("PointsWon");
+    int points = kSavings + NumberIn("PointsWon");
     menu::LeaveResult(*bot);
     EXPECT_EQ(ReadText("Main/Points"), Points(points));
 
@@ -211,7 +296,7 @@ TEST_F(MenuTest, PointsEarnedAreSpentOnEachUnlockAndOutlastARestart) {
     AwaitSight("Notice/Yes");
     bot->Tap("Notice/Yes");
     menu::AwaitMatch(*bot);
-    points -= 2500;
+    points -= prices::kEdenOval;
     EXPECT_EQ(CurrentSceneName(), "Cricket");
     AwaitSight("PreMatch/Venue");
     EXPECT_EQ(ReadText("PreMatch/Venue"), "EDEN OVAL");
@@ -248,7 +333,7 @@ TEST_F(MenuTest, PointsEarnedAreSpentOnEachUnlockAndOutlastARestart) {
     bot->Tap("UnlockRules");
     bot->Tap("Rules on");
     LeaveScene("Backyard");
-    points -= 2000;
+    points -= prices::kBackyardRules;
     EXPECT_EQ(ReadText("Main/Points"), Points(points));
     EXPECT_EQ(ReadText("BackyardRules/LockText"), "");
 
@@ -291,6 +376,84 @@ TEST_F(MenuTest, PointsEarnedAreSpentOnEachUnlockAndOutlastARestart) {
     EXPECT_TRUE(career.Get<bool>("gardenRules"));
     EXPECT_EQ(career.Get<StoredLevels>("teamLvl").at(2), 1);
     EXPECT_EQ(career.Get<int>("bowlingPlans"), plans);
+}
+
+enum class Change { Less, Same, More };
+
+struct SettingCase {
+    const char* option;
+    Duty duty;
+    float Sight::*measure;
+    Change change; ///< From a match after a first launch, whose settings nobody has touched.
+    const char* difficulty = nullptr;
+};
+
+TEST_F(MenuTest, EachSettingChangesTheMatchThatFollows) {
+    using S = Sight;
+    using enum Change;
+    // clang-format off
+    const SettingCase cases[]{
+        {"Batting/Easy", Duty::Bat, &S::timing, More, "Rookie"},
+        {"Batting/Normal", Duty::Bat, &S::timing, Same, "Club"},
+        {"Batting/Hard", Duty::Bat, &S::timing, Less, "Pro"},
+        {"Bowling/Easy", Duty::Bowl, &S::bowlingTarget, More, "Club"},
+        {"Bowling/Hard", Duty::Bowl, &S::bowlingTarget, Same, "Pro"},
+        {"Ball speed/Slow", Duty::Bat, &S::releaseSpeed, Less},
+        {"Ball speed/Normal", Duty::Bat, &S::releaseSpeed, Same},
+        {"Ball speed/Fast", Duty::Bat, &S::releaseSpeed, More},
+        {"Fielding/Normal", Duty::Bat, &S::fieldersAim, Same},
+        {"Fielding/Improved", Duty::Bat, &S::fieldersAim, Less},
+        {"Targets/Normal", Duty::Bat, &S::target, Same},
+        {"Targets/Hard", Duty::Bat, &S::target, More},
+        {"Pitch marker/On", Duty::Bat, &S::spinMarked, More},
+        {"Pitch marker/Pace only", Duty::Bat, &S::spinMarked, Same},
+        {"Pitch marker/Off", Duty::Bat, &S::paceMarked, Less},
+        {"Vibration/On", Duty::Bat, &S::buzzes, Same},
+        {"Vibration/Off", Duty::Bat, &S::buzzes, Less},
+    };
+    // clang-format on
+    const auto openSettings = [this] {
+        bot->Tap("OpenSettings");
+        AwaitSight("Settings/Back");
+    };
+    const auto leaveSettings = [this] {
+        menu::Leave(*bot, "Settings");
+        menu::AwaitMain(*bot);
+    };
+    std::map<Duty, Sight> usual;
+    for (const Duty duty : {Duty::Bat, Duty::Bowl}) {
+        Install();
+        openSettings();
+        leaveSettings();
+        usual[duty] = Watch(duty);
+    }
+
+    for (const auto& [option, duty, measure, change, difficulty] : cases) {
+        SCOPED_TRACE(option);
+        const std::string toggle = fmt::format("Settings/{}", option);
+        Install();
+        openSettings();
+        EXPECT_EQ(IsLit(toggle), change == Same) << "a first launch shows the setting that it plays";
+        bot->Tap(toggle);
+        leaveSettings();
+        const Sight sight = Watch(duty);
+        const float was = usual[duty].*measure;
+        const float now = sight.*measure;
+        if (change == Less) {
+            EXPECT_LT(now, was);
+        } else if (change == Same) {
+            EXPECT_EQ(now, was);
+        } else {
+            EXPECT_GT(now, was);
+        }
+        if (difficulty) {
+            EXPECT_EQ(sight.difficulty, difficulty);
+        }
+
+        Launch();
+        openSettings();
+        EXPECT_TRUE(IsLit(toggle)) << "after a restart";
+    }
 }
 
 } // namespace
