@@ -9,6 +9,8 @@
 namespace dm {
 namespace {
 
+constexpr float kNormalFieldSkill = 0.38F;
+constexpr float kImprovedFieldSkill = 0.18F;
 constexpr float kEasyBowlingHelp = 0.069F;
 
 GameManager& Game() {
@@ -30,7 +32,7 @@ void TipsAndSettingsScript::ShowSettings() {
     (game.hardTarget ? hardTargetOn : hardTargetOff)->SetOn(true);
     (game.pMarkerHidden ? pitchMarkOff : pitchMarkOn)->SetOn(true);
     if (game.pMarkerSpinHidden) pitchMarkSpinOff->SetOn(true);
-    (game.fieldSkill < GameManager::kNormalFieldSkill ? fieldSkillOn : fieldSkillOff)->SetOn(true);
+    (game.fieldSkill < kNormalFieldSkill ? fieldSkillOn : fieldSkillOff)->SetOn(true);
     (game.fastBowlingSpeed ? fastSpeedOn : NormSpeedOff)->SetOn(true);
     if (game.normBowlingSpeed) NormSpeedOn->SetOn(true);
     (game.bowlingDifficulty > 0 ? bowlingEasyOn : bowlingEasyOff)->SetOn(true);
@@ -78,11 +80,11 @@ void TipsAndSettingsScript::PMarkerSpinOff() {
 }
 
 void TipsAndSettingsScript::FieldSkillsNorm() {
-    Game().fieldSkill = GameManager::kNormalFieldSkill;
+    Game().fieldSkill = kNormalFieldSkill;
 }
 
 void TipsAndSettingsScript::FieldSkillsImproved() {
-    Game().fieldSkill = GameManager::kImprovedFieldSkill;
+    Game().fieldSkill = kImprovedFieldSkill;
 }
 
 void TipsAndSettingsScript::NormalBowlSpeedOn() {

@@ -36,13 +36,11 @@ public:
     bool& CupInProgress(CupMode mode);
 
     // Settings.
-    static constexpr float kNormalFieldSkill = 0.38F;
-    static constexpr float kImprovedFieldSkill = 0.18F;
     bool gameVibration = true;
-    bool hardTarget = false;              ///< The computer sets higher targets.
-    float fieldSkill = kNormalFieldSkill; ///< The fielders' prediction distance while the player bats.
-    bool pMarkerHidden = false;           ///< No pitch marker for any bowler.
-    bool pMarkerSpinHidden = true;        ///< No pitch marker for spinners.
+    bool hardTarget = false;       ///< The computer sets higher targets.
+    float fieldSkill = 0.5F;       ///< The fielders' prediction distance: 0.38 normal, 0.18 improved.
+    bool pMarkerHidden = false;    ///< No pitch marker for any bowler.
+    bool pMarkerSpinHidden = true; ///< No pitch marker for spinners.
     bool normBowlingSpeed = true;
     bool fastBowlingSpeed = false; ///< With neither speed set, the computer bowls slowly.
     bool firstTimeLoaded = false;  ///< The first start's defaults have been applied.
