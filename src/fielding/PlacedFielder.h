@@ -21,6 +21,9 @@ public:
     bool isCrazy = false; ///< the close catcher
 
     bool IsCatchingPosition() const { return isKeeper || isSlip || isCrazy; }
+    /// The `RotateDist` within which he runs at the ball itself rather than at where it is going; the
+    /// settings' fielding skill while the player bats.
+    float PredictDistance() const { return predictDistance; }
 
 protected:
     /// What tells the keeper's chase from an outfielder's.

@@ -5,6 +5,7 @@
 #include "menus/TipsAndSettingsScript.h"
 #include "platform/Platform.h"
 #include "platform/ui/Widgets.h"
+#include "state/DataManager.h"
 #include "state/GameManager.h"
 #include "state/GameServicesScript.h"
 #include "state/UnlockScript.h"
@@ -91,6 +92,8 @@ void MainMenuScript::BYRselect(bool BYrules) {
     GameManager& game = GameManager::Instance();
     game.gardenRules = BYrules;
     game.gRulesExtras = BYrules ? kBackyardRunsOffTarget : 0;
+    // They hold in every match from now on, also after the game is closed from the panel.
+    DataManager::Instance().SaveStats();
 }
 
 void MainMenuScript::PlayBYR() {
