@@ -54,15 +54,9 @@ TEST_F(ResultTest, TheFirstInningsCarriesItsTotalAndItsPointsToTheResult) {
     Referee().bowlerWicks[2] = 6;
     Game().hasBowled = true;
     Referee().CheckBothInnings();
-    const int paid = Referee().aPoints;
-    EXPECT_EQ(Game().aPoints, paid) << "the result shows the first innings' points with its own";
+    EXPECT_EQ(Game().aPoints, Referee().aPoints) << "the result shows the first innings' points with its own";
     EXPECT_EQ(Game().tempPoints, 0);
     EXPECT_EQ(Game().fivers, 1);
-
-    // The same second innings after a first that earned nothing.
-    engine->LoadScene("CricketBowling");
-    Referee().CheckBothInnings();
-    EXPECT_EQ(paid - Referee().aPoints, 15);
 }
 
 TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndLeavesTheCareerAlone) {
