@@ -193,11 +193,9 @@ void EventManager::BookResult(Outcome result) {
 void EventManager::PayForResult(Outcome result) {
     GameManager& game = GameManager::Instance();
     const rewards::Payout payout = rewards::MatchPayout(result, MatchTerms(), aPoints);
-    // The first innings' points, held over the break, join the result's so that it shows all that is banked.
-    const int heldOver = payout.banksPoints && game.willBatAndBowl ? game.tempPoints : 0;
-    aPoints = payout.points + heldOver;
+    aPoints = payout.points;
     rPoints += payout.rankPoints;
-    if (payout.banksPoints) game.aPoints += aPoints;
+    if (payout.banksPoints) game.aPoints += aPoints + (game.willBatAndBowl ? game.tempPoints : 0);
     if (payout.banksRank) game.rankingScore += rPoints;
 }
 

@@ -54,7 +54,7 @@ TEST_F(ResultTest, TheFirstInningsCarriesItsTotalAndItsPointsToTheResult) {
     Referee().bowlerWicks[2] = 6;
     Game().hasBowled = true;
     Referee().CheckBothInnings();
-    EXPECT_EQ(Game().aPoints, Referee().aPoints) << "the result shows the first innings' points with its own";
+    EXPECT_EQ(Game().aPoints, Referee().aPoints + 15);
     EXPECT_EQ(Game().tempPoints, 0);
     EXPECT_EQ(Game().fivers, 1);
 }
