@@ -242,6 +242,9 @@ TEST_F(MenuTest, AFirstLaunchTeachesAFriendlyAndComesBack) {
     ASSERT_TRUE(IsInningsBreak());
     EXPECT_EQ(ReadText("InningsBreak/Headline"), bowlsFirst ? "ENGLAND" : "INDIA");
     EXPECT_EQ(ReadText("InningsBreak/Total"), std::to_string(first.runs));
+    // The result shows its own innings' points; the first innings' wait over the break and are banked with
+    // them.
+    const int heldOver = Game().tempPoints;
     StartSecondInnings(*bot);
     EXPECT_EQ(CurrentSceneName(), bowlsFirst ? "Cricket" : "CricketBowling");
     const Report second = PlayInnings(*bot);
@@ -250,11 +253,11 @@ TEST_F(MenuTest, AFirstLaunchTeachesAFriendlyAndComesBack) {
     const int theirs = bowlsFirst ? first.runs : second.runs;
     const char* result = ours > theirs ? "WIN" : (ours < theirs ? "LOST" : "DREW");
     EXPECT_EQ(ReadText("Result/Headline"), fmt::format("INDIA {}", result));
-    const int points = NumberIn("PointsWon");
+    const int points = heldOver + NumberIn("PointsWon");
     const int ranking = NumberIn("RankingWon");
     EXPECT_GT(points, 0);
     menu::LeaveResult(*bot);
-    EXPECT_EQ(ReadText("Main/Points"), Points(points)) << "what the result said was won";
+    EXPECT_EQ(ReadText("Main/Points"), Points(points)) << "what both innings won";
     EXPECT_EQ(ReadText("Main/Ranking"), Points(ranking));
 
     const SaveData career = Saved(SaveFile::Stats);
