@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
 
 namespace dm {
 

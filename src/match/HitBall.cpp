@@ -6,7 +6,12 @@
 namespace dm {
 
 HitBall::HitBall()
-    : StruckBall({.stopThreshold = 0.21F, .restRadius = 13.5F, .contactRestRadius = 15.6F, .alertSpeed = 3, .castCheckFielders = 4}, 50) {}
+    : StruckBall({.stopThreshold = 0.21F,
+                  .restRadius = 13.5F,
+                  .contactRestRadius = 15.6F,
+                  .alertSpeed = 3,
+                  .castCheckFielders = 4},
+                 50) {}
 
 void HitBall::Start() {
     StruckBall::Start();

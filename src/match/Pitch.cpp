@@ -43,12 +43,14 @@ void Pitch::ZoneStay(Collider& other) {
 void Pitch::ZoneExit(Collider& other) {
     const EventManager& referee = EventManager::Instance();
     const Vec3 position = other.Object().Position();
-    if (!referee.padsHit && !GameManager::Instance().miniBowl) UmpireScript::Instance().pitchContact = position;
+    if (!referee.padsHit && !GameManager::Instance().miniBowl)
+        UmpireScript::Instance().pitchContact = position;
 
     // Only a swinging ball is still affected as it leaves.
     if (!referee.pitchAffect) return;
     Body& ball = *other.AttachedBody();
-    if (computerBatsman) computerBatsman->predictPos = position + computerBatsman->timingVelocity * ball.velocity;
+    if (computerBatsman)
+        computerBatsman->predictPos = position + computerBatsman->timingVelocity * ball.velocity;
     Swing(ball);
 }
 

@@ -43,7 +43,8 @@ void StadiumScript::Wake() {
     const Dressing& venue = kVenues[game.venue];
     stadiumTexture->texture = Texture(venue.stadium);
     grass->tint = venue.grass;
-    for (const Ref<SceneObject>& rope : {boundryRope, boundryRopeB, boundryRopeC}) rope->SetLocalScale(venue.ropeScale);
+    for (const Ref<SceneObject>& rope : {boundryRope, boundryRopeB, boundryRopeC})
+        rope->SetLocalScale(venue.ropeScale);
     game.venueRadius = venue.venueRadius;
     game.fieldSize = venue.fieldSize;
 }

@@ -49,7 +49,10 @@ void AddVenueCommand(CLI::App& app, const std::string& file) {
     CLI::App& command = *app.add_subcommand("venue", "Venues as the match cameras see them");
     command.add_option("venues", options->venues, "Venue numbers; all by default")->check(CLI::Range(0, 6));
     command.add_option("--view", options->views, "Cameras")->check(CLI::IsMember(kMatchViews));
-    command.add_option("--size", options->size, "Of each picture, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
+    command.add_option("--size", options->size, "Of each picture, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(16, 4096));
     command.add_option("--columns", options->columns, "Pictures in a row")->check(CLI::PositiveNumber);
     command.add_flag("--celebrate", options->celebrate, "Break the stumps and light the flames");
     command.callback([options, &file] { Save(DrawVenues(*options), file); });
@@ -63,7 +66,7 @@ int main(int argc, char** argv) try {
     std::string file = "preview.png";
     app.add_option("--out", file, "The PNG to write")->capture_default_str();
     AddClipCommand(app, file);
- AddVenueCommand(app, file);
+    AddVenueCommand(app, file);
     app.add_subcommand("wardrobe", "Every kit, badge and bat")->callback([&] { Save(DrawWardrobe(), file); });
 
     const TemporaryFolder dataFolder;

@@ -55,11 +55,12 @@ float Traffic(Vec2 place) {
 Color Soil(const PitchStyle& pitch, Vec2 place) {
     const float streaks = Noise(place * Vec2{9, 0.35F});
     const float blotches = Noise(place * Vec2{2.3F, 1.4F});
-    Color soil = pitch.soil.Shaded(0.915F + 0.07F * streaks + 0.05F * blotches + 0.04F * Noise(place * Vec2{31, 2.5F}));
+    Color soil = pitch.soil.Shaded(0.915F + 0.07F * streaks + 0.05F * blotches +
+                                   0.04F * Noise(place * Vec2{31, 2.5F}));
 
     if (const float traffic = Traffic(place) * pitch.scuffs; traffic > 0) {
-        const float marks =
-            glm::smoothstep(0.55F, 0.85F, Noise(place * Vec2{11, 17}) * 0.5F + Noise(place * 43.0F) * 0.3F + traffic * 0.3F);
+        const float marks = glm::smoothstep(
+            0.55F, 0.85F, Noise(place * Vec2{11, 17}) * 0.5F + Noise(place * 43.0F) * 0.3F + traffic * 0.3F);
         soil = Mix(soil, pitch.wear, traffic * 0.5F + marks * std::min(traffic * 3, 0.5F));
     }
     // The coarse rows could only show a crack as a line of dots.

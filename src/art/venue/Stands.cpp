@@ -122,7 +122,8 @@ Mesh MakeTerraces(const VenueStyle& style, int sector) {
         scenery.bearing = BearingOf(bay);
         const std::span<const Tier> tiers = TiersOf(style, bay);
         for (std::size_t i = 0; i < tiers.size(); ++i)
-            scenery.Add(Terrace(tiers[i], bay + int(i), !IsOpen(bay) && i + 1 == tiers.size()), kWhite.Shaded(1.12F));
+            scenery.Add(Terrace(tiers[i], bay + int(i), !IsOpen(bay) && i + 1 == tiers.size()),
+                        kWhite.Shaded(1.12F));
     }
     return scenery.Take();
 }
