@@ -15,6 +15,8 @@ protected:
     HostTest() {
         Build([this] { CreateObject("Watcher").Add<Probe>(journal).on["frame"] = [this] { Watch(); }; });
     }
+    /// The probe notes its own end in the journal, so the engine must go before the journal does.
+    ~HostTest() override { engine.reset(); }
 
     /// Works the window with these xdotool commands, and plays on until they have ended with a touch.
     void Play(const std::string& commands) {
