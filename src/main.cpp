@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
+#include <system_error>
 
 namespace {
 
@@ -50,7 +52,10 @@ void Play(const Options& options) {
 
     Engine engine({scenes::All(), SystemSeed(), dataFolder, options.cloudFolder});
     engine.log.echo = options.verbose;
-    engine.log.OpenFile(dataFolder + "/diagnostic.log");
+    if (const std::string log = dataFolder + "/diagnostic.log"; !engine.log.OpenFile(log)) {
+        // Saves go to the same folder, and will fail too; each failure is also shown in the game.
+        fmt::print(stderr, "dunmarrow: cannot write {}: {}\n", log, std::generic_category().message(errno));
+    }
 
     Host host(engine, {.title = "Dunmarrow", .size = options.windowSize});
     engine.LoadScene("Menu");

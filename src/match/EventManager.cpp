@@ -86,6 +86,7 @@ void EventManager::BallReleased() {
         ballByBall.empty() || ballByBall.back().wide || IsBowlersWicket(ballByBall.back().dismissal);
     if (!streakLives) hatX = 0;
     ballByBall.emplace_back();
+    Log("Ball {} bowled", ballByBall.size());
     deliveryOpen = true;
     pastNullCheck = false;
     ballInPlay = true;

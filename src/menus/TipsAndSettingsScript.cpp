@@ -103,7 +103,8 @@ void TipsAndSettingsScript::showNotifaction() {
         if (!std::exchange(progress.*notice.won, false)) continue;
         if (!notice.prize || !(progress.*notice.prize)) ShowMessage("WELL DONE", notice.message, yesButton);
         if (notice.prize) Services::Instance().UnlockOnce(progress.*notice.prize, notice.reportPrize);
-        return DataManager::Instance().SaveStats();
+        DataManager::Instance().SaveStats();
+        return;
     }
     for (const LossNotice& notice : kLossNotices)
         if (progress.*notice.lost) return ShowMessage(notice.header, notice.message, yesButton);

@@ -22,12 +22,14 @@ SavedManagers Managers() {
 
 DataManager::DataManager() : folder(DataFolder()) {}
 
-void DataManager::SaveStats() {
+bool DataManager::SaveStats() {
     saving = true;
     SaveData record = SaveData::Capture(SaveFile::Stats, Managers());
     const auto total = static_cast<float>(GameTime() + GameManager::Instance().timePlayed);
     record.Set("totalTimePlayed", total);
-    if (Bytes bytes = record.Encode(); Write(SaveFile::Stats, bytes)) {
+    Bytes bytes = record.Encode();
+    const bool written = Write(SaveFile::Stats, bytes);
+    if (written) {
         tempLocalTimePlayed = total;
         clockAtLastSave = GameTime();
         Log("byteArray {}", bytes.size());
@@ -35,6 +37,7 @@ void DataManager::SaveStats() {
     }
     GameServicesScript::Instance().UpdateLeaderboard();
     saving = false;
+    return written;
 }
 
 void DataManager::SaveMG() {
@@ -113,13 +116,15 @@ void DataManager::ResetResumeCounters() {
     batB = 1;
 }
 
-bool DataManager::Write(SaveFile file, const Bytes& bytes) const {
+bool DataManager::Write(SaveFile file, const Bytes& bytes) {
     const Status written = folder.Replace(FileName(file), bytes);
-    if (!written) Log("Saving failed: {}", written.Error());
-    return static_cast<bool>(written);
+    if (written) return true;
+    Log("Saving failed: {}", written.Error());
+    NoteTrouble(fmt::format("Your progress could not be saved: {}.", written.Error()));
+    return false;
 }
 
-std::optional<SaveData> DataManager::Read(SaveFile file) const {
+std::optional<SaveData> DataManager::Read(SaveFile file) {
     const std::string name = FileName(file);
     if (!folder.Exists(name)) return std::nullopt;
     const Result<Bytes> bytes = folder.Read(name);
@@ -128,7 +133,13 @@ std::optional<SaveData> DataManager::Read(SaveFile file) const {
 
     const Result<std::string> aside = folder.MoveAside(name);
     Log("{} is unreadable ({}); {}", name, record.Error(), aside ? "kept as " + *aside : aside.Error());
+    NoteTrouble(fmt::format("The saved file {} could not be read{}, so the game goes on without it.",
+                            name.substr(1), aside ? " and was kept as " + aside->substr(1) : ""));
     return std::nullopt;
+}
+
+void DataManager::NoteTrouble(std::string words) {
+    if (trouble.empty()) trouble = std::move(words);
 }
 
 bool DataManager::Restore(SaveFile file) {

@@ -5,6 +5,8 @@
 #include "state/SaveFile.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace dm {
 
@@ -15,7 +17,7 @@ class SaveData;
 /// the call; the career and the challenges then go on to their cloud copies (see `CloudSaves`).
 ///
 /// A save that fails leaves the old file and a line in the log. A file that cannot be read is moved aside and
-/// counts as missing.
+/// counts as missing. Either is also kept as `Trouble` until a screen has shown it to the player.
 class DataManager : public Persistent<DataManager> {
 public:
     static constexpr const char* kObjectName = "DataManager";
@@ -27,8 +29,8 @@ public:
 
     DataManager();
 
-    /// Saves the career and reports the ranking score.
-    void SaveStats();
+    /// Saves the career and reports the ranking score. False if the file could not be written.
+    bool SaveStats();
     /// Saves the challenges' progress and the points.
     void SaveMG();
     /// Saves the cup that is being played, then the career.
@@ -63,6 +65,12 @@ public:
     /// Sets the resume counters to the start of an innings.
     void ResetResumeCounters();
 
+    /// The first save that failed or file that was set aside since the player was last told, in words for
+    /// him; empty if there was none. A failing folder fails every save, so the first says why.
+    const std::string& Trouble() const { return trouble; }
+    /// Returns `Trouble`, which is then told.
+    std::string TakeTrouble() { return std::exchange(trouble, {}); }
+
     // Busy flags. Only `loading` outlasts the call that sets it.
     bool saving = false;
     bool loading = false;
@@ -86,13 +94,15 @@ private:
 
     void SaveCup(CupMode mode);
     void WriteCup(CupMode mode, const SaveData& record);
-    bool Write(SaveFile file, const Bytes& bytes) const;
-    std::optional<SaveData> Read(SaveFile file) const;
+    bool Write(SaveFile file, const Bytes& bytes);
+    std::optional<SaveData> Read(SaveFile file);
+    void NoteTrouble(std::string words);
     /// Puts the file's members back into the managers; false if there is no readable file.
     bool Restore(SaveFile file);
 
     float tempLocalTimePlayed = 0; ///< The play time in the local career file, in seconds; 0 without one.
     double clockAtLastSave = 0;    ///< The part of that time which this run's clock has counted too.
+    std::string trouble;
 };
 
 } // namespace dm

@@ -96,7 +96,10 @@ bool IsCupMatch() {
 /// Saves the career, with the cup if there is one, which will resume in the innings that is set up.
 void SaveInnings() {
     DataManager& data = DataManager::Instance();
-    if (!IsCupMatch()) return data.SaveStats();
+    if (!IsCupMatch()) {
+        data.SaveStats();
+        return;
+    }
     data.savedScene =
         GameManager::Instance().playerIsBowling ? DataManager::kBowlingScene : DataManager::kBattingScene;
     data.SaveCup();

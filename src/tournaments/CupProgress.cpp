@@ -33,9 +33,10 @@ void Conclude() {
     GameManager& game = GameManager::Instance();
     DataManager& data = DataManager::Instance();
     game.CupInProgress(game.cupMode) = false;
-    data.SaveStats();
+    const bool concluded = data.SaveStats();
     data.SaveMG();
-    data.RemoveCup(game.cupMode);
+    // A career that could not be saved still has the cup in progress, which its file must stay to resume.
+    if (concluded) data.RemoveCup(game.cupMode);
 }
 
 } // namespace dm::cups

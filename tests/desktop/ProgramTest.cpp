@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace dm::test {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(ProgramTest, AMissingAssetOrFontIsOneLine) {
         ExpectRefusal(Launch("--window 180x320"), file);
         std::filesystem::rename(path + ".away", path);
     }
+}
+
+TEST_F(ProgramTest, AnUnwritableDataFolderIsOneLineAndTheGamePlaysOn) {
+    const std::string blocked = prefix.Path() + "/blocked";
+    std::ofstream(blocked) << "a file where the data folder should be";
+    constexpr const char* kScript = R"(cd / && '{0}/bin/dunmarrow' --data-dir '{1}/data' --verbose \
+            --window 180x320 >'{0}/output' 2>&1 &
+        while kill -0 $! 2>/dev/null && ! grep -qs 'First frame' '{0}/output'; do sleep 0.05; done
+        kill $! 2>/dev/null
+        wait $!)";
+    EXPECT_EQ(std::system(fmt::format(kScript, prefix.Path(), blocked).c_str()), 0);
+    std::ifstream file(prefix.Path() + "/output");
+    const std::string output{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(output, HasSubstr(fmt::format(
+                            "dunmarrow: cannot write {}/data/diagnostic.log: Not a directory\n", blocked)));
+    EXPECT_THAT(output, HasSubstr("First frame"));
 }
 
 } // namespace

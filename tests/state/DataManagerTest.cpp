@@ -42,7 +42,7 @@ private:
 
 struct FileCase {
     SaveFile file;
-    void (DataManager::*save)();
+    std::function<void(DataManager&)> save;
     void (DataManager::*load)();
     int members; ///< That are copied from a game field.
 };

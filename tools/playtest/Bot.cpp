@@ -72,6 +72,7 @@ void Bot::TapAt(Vec2 position) {
 void Bot::Tap(std::string_view path) {
     std::optional<Vec2> point;
     const auto isSettled = [&] {
+        if (HeedAlert()) point.reset();
         const std::optional<Vec2> before = std::exchange(point, ui::TapPoint(path));
         return point && point == before;
     };
@@ -83,6 +84,14 @@ bool Bot::TryTap(std::string_view path) {
     const std::optional<Vec2> point = ui::TapPoint(path);
     if (point) TapAt(*point);
     return point.has_value();
+}
+
+bool Bot::HeedAlert() {
+    const std::optional<Vec2> close = ui::TapPoint("SavingAlert/Close");
+    if (!close) return false;
+    alerts.push_back(ui::ReadText("SavingAlert/Message"));
+    TapAt(*close);
+    return true;
 }
 
 void Bot::Swipe(const std::function<Vec2(float)>& path, int ticks) {

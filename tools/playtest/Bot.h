@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dm {
 class Window;
@@ -48,6 +49,8 @@ public:
     void Tap(std::string_view path);
     /// Taps the control if that would work now.
     bool TryTap(std::string_view path);
+    /// Reads the alert of a save that failed, if one is on show, and closes it as a player would.
+    bool HeedAlert();
     /// Presses, follows `path` from 0 to 1 over that many ticks, and releases in the last.
     void Swipe(const std::function<Vec2(float)>& path, int ticks);
 
@@ -62,6 +65,8 @@ public:
     RandomStream random;
     /// Called after every tick.
     std::function<void()> watcher;
+    /// What each saving alert that it closed said.
+    std::vector<std::string> alerts;
 
 private:
     std::unique_ptr<Window> window;

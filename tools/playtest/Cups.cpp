@@ -68,8 +68,11 @@ void LeaveResult(Bot& bot) {
 Standing GoOn(Bot& bot) {
     const auto hasLeft = [] { return CurrentSceneName() == "Menu"; };
     for (;;) {
-        bot.Await([&] { return hasLeft() || ui::TapPoint(kOnward) || ui::TapPoint("Innings/Start"); },
-                  "the way on in the cup");
+        const auto isReady = [&] {
+            if (bot.HeedAlert()) return false;
+            return hasLeft() || ui::TapPoint(kOnward) || ui::TapPoint("Innings/Start");
+        };
+        bot.Await(isReady, "the way on in the cup");
         if (hasLeft()) break;
         if (ui::TapPoint("Innings/Start")) return Standing::PlaysOn;
         if (ui::Find("TrophyPanel")) return Standing::Won;

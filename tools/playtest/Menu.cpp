@@ -32,7 +32,9 @@ bool IsInMatch() {
 
 void AwaitMain(Bot& bot) {
     bot.AwaitScene("Menu");
-    const auto isReady = [&] { return !bot.TryTap("Notice/Yes") && ui::TapPoint("Main/Tournaments"); };
+    const auto isReady = [&] {
+        return !bot.HeedAlert() && !bot.TryTap("Notice/Yes") && ui::TapPoint("Main/Tournaments");
+    };
     AwaitGlancing(bot, isReady, "the main menu");
 }
 

@@ -11,9 +11,10 @@ constexpr long kMaxFileBytes = 512L * 1024;
 
 } // namespace
 
-void DiagnosticLog::OpenFile(std::string filePath) {
+bool DiagnosticLog::OpenFile(std::string filePath) {
     path = std::move(filePath);
     file.reset(std::fopen(path.c_str(), "a"));
+    return file != nullptr;
 }
 
 void DiagnosticLog::Write(double time, std::string_view text) {

@@ -11,9 +11,9 @@ namespace dm {
 /// Keeps the latest lines in memory, and copies each to a bounded file and to stderr if asked.
 class DiagnosticLog {
 public:
-    /// Appends to that file from now on; a full one is moved to "<path>.old". Failure is silent: no log is
-    /// no reason to stop a game.
-    void OpenFile(std::string filePath);
+    /// Appends to that file from now on; a full one is moved to "<path>.old". False, with `errno` set, if it
+    /// cannot be opened: no log is no reason to stop a game, but its owner may say so elsewhere.
+    bool OpenFile(std::string filePath);
     void Write(double time, std::string_view text);
 
     const std::deque<std::string>& RecentLines() const { return recent; }

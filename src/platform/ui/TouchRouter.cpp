@@ -1,6 +1,8 @@
 #include "platform/ui/TouchRouter.h"
 
+#include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Arrangement.h"
 #include "platform/ui/Control.h"
 
@@ -45,7 +47,10 @@ void TouchRouter::Follow(const Touch& touch) {
     const bool onControl = control->interactable && WidgetUnder(touch) == control;
     control->pressed = onControl && !touch.IsOver();
     if (touch.movement != Vec2{0} && control->IsLive()) control->Dragged(touch.movement);
-    if (touch.phase == TouchPhase::Ended && onControl) control->Tapped();
+    if (touch.phase != TouchPhase::Ended || !onControl) return;
+    // A player's report of what went wrong then says what he did, and a test from outside can follow him.
+    Log("Tapped {}", control->Object().Name());
+    control->Tapped();
 }
 
 } // namespace dm::ui

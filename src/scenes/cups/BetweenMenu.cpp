@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/cups/BetweenPanels.h"
 #include "scenes/menu/InningsScreen.h"
+#include "scenes/menu/MenuStage.h"
 #include "state/Venues.h"
 
 namespace dm::scenes {
@@ -71,6 +72,7 @@ void BuildBetweenMenu() {
     AddHeader(canvas, script);
     AddBatOrBowl(canvas, script);
     AddLoading(canvas, script);
+    AddSavingAlert(canvas);
 }
 
 } // namespace dm::scenes

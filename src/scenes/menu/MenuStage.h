@@ -34,7 +34,10 @@ void AddBackyardPanel(const MenuStage& stage);
 void AddServiceScreens(const MenuStage& stage);
 void AddSettings(const MenuStage& stage);
 void AddTips(const MenuStage& stage);
-/// The message panel and the cloud's alert.
+/// The message panel, the cloud's alert and the saving alert.
 void AddMessages(const MenuStage& stage);
+/// The alert of a save that failed or a save file that could not be read, on top of what `parent` holds. The
+/// between-matches screen has it too.
+void AddSavingAlert(SceneObject& parent);
 
 } // namespace dm::scenes

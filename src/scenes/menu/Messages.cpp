@@ -1,3 +1,4 @@
+#include "menus/SavingAlert.h"
 #include "menus/TipsAndSettingsScript.h"
 #include "scenes/menu/MenuStage.h"
 #include "state/CloudSaves.h"
@@ -60,6 +61,16 @@ void AddCloudAlert(SceneObject& parent) {
 void AddMessages(const MenuStage& stage) {
     AddMessagePanel(stage);
     AddCloudAlert(stage.screens);
+    AddSavingAlert(stage.screens);
+}
+
+void AddSavingAlert(SceneObject& parent) {
+    auto& alert = parent.Add<SavingAlert>();
+    const Dialog dialog = AddDialog(parent, "SavingAlert", "Not saved", 440);
+    alert.panel = dialog.root;
+    alert.message = FillMessage(dialog, skins::Badge("info", kRedTone));
+    AddButton(dialog.buttons, "Close", {.label = "OK", .tone = kGoldTone})
+        .OnPress(alert, &SavingAlert::Close);
 }
 
 } // namespace dm::scenes
