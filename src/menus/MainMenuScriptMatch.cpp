@@ -13,7 +13,6 @@
 namespace dm {
 namespace {
 
-constexpr int kArenaVenue = 3;
 constexpr int kShortestSeries = 3;
 
 bool IsLeagueSide(int team) {
