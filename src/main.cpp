@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+// The game: reads the command line, then plays in a desktop window until it is closed.
 namespace {
 
 using namespace dm;
