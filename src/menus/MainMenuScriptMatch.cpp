@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+// The set-up of a match in the menu: its kind, its overs, the two teams and the venue.
 namespace dm {
 namespace {
 
