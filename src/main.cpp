@@ -11,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+// The game: reads the command line, then plays in a desktop window until it is closed.
 namespace {
 
 using namespace dm;

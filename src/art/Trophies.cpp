@@ -244,6 +244,7 @@ Mesh MakeLeagueTrophy() {
     const std::vector<Vec2> profile{{0.14F, 0.16F}, {0.06F, 0.25F}, {0.075F, 0.42F}, {0.125F, 0.57F},
                                     {0.2F, 0.68F},  {0.17F, 0.71F}, {0, 0.72F}};
     std::vector<Vec3> edge;
+    edge.reserve(profile.size());
     for (const Vec2 point : profile) edge.emplace_back(point.x, point.y, 0);
     Mesh gold = Repeated(Tube(edge, 0.009F, 8).Add(Ball({0.2F, 0.685F, 0}, 0.02F)), kFacets);
     gold.Add(Band(0.25F, 0.066F, 0.018F)).Add(Band(0.17F, 0.14F, 0.016F));

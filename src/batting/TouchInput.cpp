@@ -21,7 +21,6 @@ constexpr int kFullPowerAggression = 10; // below this, it does not widen the gr
 
 constexpr float kMinSwipePerPixelOfWidth = 0.04F;
 constexpr float kTapDepthMetres = 3;
-constexpr float kPitchEndZ = 10;
 
 /// Whether a delivery is still on its way to the batsman.
 bool IsDeliveryLive() {

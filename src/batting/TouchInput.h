@@ -20,6 +20,9 @@ class Slider;
 /// ball is at that moment; a shot that comes off replaces the delivery with a hit ball. A tap blocks.
 class TouchInput : public FollowCamera {
 public:
+    /// The timing gauge runs along the pitch from the bowler's stumps, here, to the striker's at minus this.
+    static constexpr float kPitchEndZ = 10;
+
     TouchInput();
 
     ObjectTemplate hitBall;

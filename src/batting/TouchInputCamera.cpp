@@ -2,6 +2,7 @@
 #include "batting/TouchInput.h"
 #include "match/EventManager.h"
 
+// `TouchInput`'s camera: which view follows a shot or a miss, and when the ball has got away.
 namespace dm {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "state/GameManager.h"
 
+// `TouchInput`'s strokes: how a swipe's timing is graded, and what each grade sends off the bat.
 namespace dm {
 namespace {
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kCloseRadius = 0.75F;
 constexpr float kAppealSeconds = 2;
+// Of a roll from 0 to 99: a full celebration from the first, a fist pump from the second, else a thrust.
+constexpr int kFullCelebrationFrom = 61;
+constexpr int kFistPumpFrom = 21;
 
 } // namespace
 
@@ -97,8 +100,8 @@ void BowlerAnim::Celebrations() {
     bowlerCloseCollider->SetEnabled(false);
     cheering = true;
     const int roll = CosmeticInt(0, 100);
-    if (roll >= 61) return StartCeleb();
-    roll >= 21 ? StartFistCeleb() : StartThrustCeleb();
+    if (roll >= kFullCelebrationFrom) return StartCeleb();
+    roll >= kFistPumpFrom ? StartFistCeleb() : StartThrustCeleb();
 }
 
 } // namespace dm

@@ -20,6 +20,9 @@ constexpr float kDodgeSpeed = 35; // m/s
 constexpr float kDiveStopChance = 0.6F;
 constexpr float kWindUpSeconds = 0.2F;
 constexpr float kCloseRunOut = 0.7F; // metres that a batsman who was in had still to run
+// Where a ball off the pads has run away from the pitch: this far to either side, or back past his stumps.
+constexpr float kAwayToTheSide = 1.75F; // metres from the middle of the pitch
+constexpr float kAwayBehind = 10.9F;    // z, his stumps being at 10
 
 State TakeState(Take take, BallHistory history) {
     if (take == Take::CollectedBall)
@@ -46,8 +49,8 @@ State AsBowler(BallHandler::FIELDERSTATE state) {
 
 /// A ball off the pads is worth a throw only if it has run away from the pitch.
 bool WorthThrowing(Vec3 ballDistance) {
-    return (!EventManager::Instance().wicketDown && ballDistance.x >= 1.75F) || ballDistance.x <= -1.75F ||
-           ballDistance.z >= 10.9F;
+    return (!EventManager::Instance().wicketDown && ballDistance.x >= kAwayToTheSide) ||
+           ballDistance.x <= -kAwayToTheSide || ballDistance.z >= kAwayBehind;
 }
 
 } // namespace

@@ -41,6 +41,7 @@ constexpr float kGetUpSeconds = 1.8F;
 
 constexpr float kWatchRotationSpeed = 5;
 constexpr float kThrowingRotationSpeed = 6;
+constexpr double kTurnToThrowAfterSeconds = 0.2;
 constexpr float kWatchSettleDegrees = 8;
 constexpr AimBox kOwnStumps{{-0.2F, 0, 9.85F}, {0.2F, 0.4F, 10.15F}};
 constexpr Vec3 kKeepersEnd{0.2F, 0, -9.85F};
@@ -220,7 +221,7 @@ void BowlerRunUpScript::StartReturnRotate() {
 
 Routine BowlerRunUpScript::ReturnRotate() {
     const EventManager& referee = EventManager::Instance();
-    co_await Seconds{0.2};
+    co_await Seconds{kTurnToThrowAfterSeconds};
     bowlerCollider->SetEnabled(false);
     rotationSpeed = kThrowingRotationSpeed;
     TakeAim(referee.running ? kOwnStumps.Draw() : kKeepersEnd);

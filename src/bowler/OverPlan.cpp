@@ -1,6 +1,7 @@
 #include "bowler/OverPlan.h"
 
 #include "state/UnlockScript.h"
+#include "state/Venues.h"
 
 #include <array>
 #include <span>
@@ -20,7 +21,7 @@ constexpr std::array kTenOverMatch{0, 1, 2, kByPitch, 2, 4, kByPitch, 4, 1, 0};
 constexpr std::array kT20OverMatch{0, 1, 0, 1, 2, 3, 2, kByPitch, 4, 3, 4, kByPitch, 4, 2, 4, 2, 1, 0, 1, 0};
 
 OverPlan Rotation(std::span<const int> bowlers, int over, int venue) {
-    const bool dustBowl = venue == 2 || venue == 4;
+    const bool dustBowl = venue == kGardenVenue || venue == kGardenNightVenue;
     const int row = over < std::ssize(bowlers) ? bowlers[over] : kSpareBowler;
     if (row == kByPitch) return {dustBowl ? kSixthBowler : kFourthBowler, true};
     return {row, true};

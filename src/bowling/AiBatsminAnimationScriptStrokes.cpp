@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+// How the computer batsman's body plays each stroke and block, and where it can meet the ball.
 namespace dm {
 namespace {
 

@@ -20,6 +20,15 @@ constexpr float kGettingReadySeconds = 1;
 constexpr int kSlogAggression = 10;
 constexpr float kMostSlogLoft = 5; // m/s upward
 
+// When he slogs, by the rates in runs an over: chasing, while the asking rate is this high once the first
+// over is done, or this high when told to go for it; batting first, in the last over, or while the rate so
+// far is this low when told to go for it.
+constexpr int kSlogChasingFromRate = 13;
+constexpr int kSlogChasingFromBall = 7;
+constexpr int kSlogGoingForItFromRate = 10;
+constexpr int kSlogInLastBalls = 6;
+constexpr int kSlogGoingForItUpToRate = 7;
+
 constexpr Vec3 kBlockingBladeSize{AiBat::kBladeSize.x, AiBat::kBladeSize.y, 0.22F};
 constexpr Vec3 kBlockingBladeCenter{0, AiBat::kBladeCenter.y, -0.05F};
 
@@ -116,11 +125,13 @@ bool BatsminAI::ShouldSlog() const {
     if (referee.currentAgg < kSlogAggression) return false;
     const bool chasing = !game.willBatAndBowl || game.hasBatted;
     if (chasing) {
-        return (referee.runsRequired >= 13 && playerBowling->totalBallsBowled >= 7) ||
-               (referee.runsRequired >= 10 && referee.goForIt);
+        return (referee.runsRequired >= kSlogChasingFromRate &&
+                playerBowling->totalBallsBowled >= kSlogChasingFromBall) ||
+               (referee.runsRequired >= kSlogGoingForItFromRate && referee.goForIt);
     }
     // In a first innings `runsRequired` is the scoring rate so far.
-    return referee.remainingBalls <= 6 || (referee.runsRequired <= 7 && referee.goForIt);
+    return referee.remainingBalls <= kSlogInLastBalls ||
+           (referee.runsRequired <= kSlogGoingForItUpToRate && referee.goForIt);
 }
 
 void BatsminAI::SetSlogging(bool slogging) {

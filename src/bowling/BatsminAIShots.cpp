@@ -7,6 +7,7 @@
 #include "match/NeutralScript.h"
 #include "platform/physics/Physics.h"
 
+// The computer batsman at the crease: he watches the ball, picks a stroke, times it and hits.
 namespace dm {
 namespace {
 

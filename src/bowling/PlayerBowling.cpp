@@ -11,6 +11,7 @@
 #include "state/GameManager.h"
 #include "state/Teams.h"
 #include "state/UnlockScript.h"
+#include "state/Venues.h"
 
 #include <utility>
 
@@ -55,8 +56,8 @@ constexpr float kSpinShotZ = -8.7F;
 constexpr float kNewFieldSeconds = 1.8F;
 
 float BouncerAmountAt(int venue) {
-    if (venue == 1) return 0.84F;
-    return venue == 3 || venue == 5 ? 0.835F : 0.83F;
+    if (venue == kKinglandsVenue) return 0.84F;
+    return venue == kArenaVenue || venue == kArenaNightVenue ? 0.835F : 0.83F;
 }
 
 } // namespace

@@ -6,7 +6,6 @@ namespace dm {
 namespace {
 
 constexpr float kWobblePixels = 10;
-constexpr float kFullBendPixels = 100;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Camera.h"
 #include "state/GameManager.h"
 
+// `TouchBowlingScript`'s camera: the view from behind the bowler, and those that follow the ball.
 namespace dm {
 namespace {
 

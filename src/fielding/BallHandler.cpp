@@ -264,9 +264,9 @@ bool BallHandler::EndIfRunDecided() {
 }
 
 Routine BallHandler::RelaxedStance() {
-    co_await Seconds{1};
+    co_await Seconds{kStandEasyAfterSeconds};
     StandEasy();
-    co_await Seconds{0.3};
+    co_await Seconds{kPlayEndsAfterSeconds};
     EventManager& referee = EventManager::Instance();
     referee.ballInPlay = false;
     referee.playComplete = true;

@@ -89,6 +89,10 @@ protected:
     /// He was left holding the ball, because the running was over or a throw had been made.
     virtual Routine KeepBall() = 0;
 
+    // A fielder left holding a dead ball stands easy after a while, and the play ends a moment later.
+    static constexpr double kStandEasyAfterSeconds = 1;
+    static constexpr double kPlayEndsAfterSeconds = 0.3;
+
     FieldRunner& Root() const { return *root; }
     void Wake() override;
     void ResetHandling();

@@ -12,8 +12,9 @@
 namespace dm {
 namespace {
 
-constexpr float kThrowLiveSeconds = 2.5F; // after it has entered the zone
-constexpr float kStoppedSpeed = 0.25F;    // m/s
+constexpr float kThrowLiveSeconds = 2.5F;     // after it has entered the zone
+constexpr float kStoppedSpeed = 0.25F;        // m/s
+constexpr double kPlayEndsAfterSeconds = 0.5; // once the camera has turned and the running is over
 
 } // namespace
 
@@ -86,7 +87,7 @@ void DestroyThrow::StartCamCheck() {
 Routine DestroyThrow::CamCheck() {
     EventManager& referee = EventManager::Instance();
     while (!referee.camRotDone && runBetweenDT && runBetweenDT->run) co_await NextFrame{};
-    co_await Seconds{0.5};
+    co_await Seconds{kPlayEndsAfterSeconds};
     referee.ballInPlay = false;
     referee.returnBall = false;
 }

@@ -89,9 +89,9 @@ Routine FielderBody::PickUpAndReturn(float killTime, float holdTime) {
 }
 
 Routine FielderBody::FieldStanceNoRun() {
-    co_await Seconds{1};
+    co_await Seconds{kStandEasyAfterSeconds};
     StandEasy();
-    co_await Seconds{0.3};
+    co_await Seconds{kPlayEndsAfterSeconds};
     fielderBallinHand->SetActive(false);
     EventManager::Instance().ballInPlay = false;
 }

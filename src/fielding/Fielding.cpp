@@ -21,6 +21,9 @@ constexpr TakeBands kBands{.knee = 0.7F, .chest = 1.45F, .overhead = 2.46F, .jum
 constexpr GatherTime kDiveGatherTime{.shortest = 0.08F, .longest = 0.4F};
 constexpr float kReach = 0.65F; // metres
 constexpr float kCutSceneSeconds = 3;
+// Of a roll from 1 to 100, after a catch: one cheer up to the first, the other up to the second, else a clap.
+constexpr int kCheerUpTo = 30;
+constexpr int kOtherCheerUpTo = 61;
 
 constexpr float kDodgeSpeed = 30; // the close catcher ducks anything faster
 constexpr float kBaseStopChance = 0.3F;
@@ -151,8 +154,8 @@ void Fielding::StartCelebB() {
 Routine Fielding::CelebrateB() {
     const int randomNo = CosmeticInt(1, 101);
     SetFielderLegsState(FIELDERSTATELEGS::STAND);
-    if (randomNo <= 30) return Cheer(State::CELEB, kCutSceneSeconds);
-    return Cheer(randomNo <= 61 ? State::CELEBB : State::CLAP, kCutSceneSeconds);
+    if (randomNo <= kCheerUpTo) return Cheer(State::CELEB, kCutSceneSeconds);
+    return Cheer(randomNo <= kOtherCheerUpTo ? State::CELEBB : State::CLAP, kCutSceneSeconds);
 }
 
 } // namespace dm

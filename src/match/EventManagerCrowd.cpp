@@ -6,6 +6,7 @@
 
 #include <optional>
 
+// The referee's cues to the crowd, and the thud of the pads.
 namespace dm {
 
 /// A sound of the crowd. Pitch and loudness are drawn afresh each time, so that no two are alike.

@@ -14,6 +14,7 @@
 #include "state/Teams.h"
 #include "state/UnlockScript.h"
 
+// The end of an innings and of a match: the result, what it books into the career and what it pays.
 namespace dm {
 
 using rewards::Outcome;

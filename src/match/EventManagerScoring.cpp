@@ -13,6 +13,7 @@
 #include "state/GameServicesScript.h"
 #include "state/UnlockScript.h"
 
+// The scoring of a dead ball: runs, wickets, points, the aggression meter and the backyard rules.
 namespace dm {
 
 namespace {

@@ -10,6 +10,8 @@ namespace {
 
 /// The bounciness after a delivery's first bounce.
 constexpr float kDeadBounce = 0.2F;
+/// After this many bounces a ball is taken to be rolling.
+constexpr int kRollingAfterBounces = 2;
 
 /// A played ball that has touched the pitch can no longer be a six or a catch.
 void GroundPlayedBall() {
@@ -48,7 +50,7 @@ void PitchBounce::ContactStart(const Contact& /*contact*/) {
 void PitchBounce::ContactEnd(const Contact& /*contact*/) {
     pitchMat->bounciness = kDeadBounce;
     // By now it is rolling, and may have met the bat on the way.
-    if (bounces > 2) GroundPlayedBall();
+    if (bounces > kRollingAfterBounces) GroundPlayedBall();
 }
 
 } // namespace dm

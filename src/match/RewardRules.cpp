@@ -39,6 +39,9 @@ constexpr int kNormalPaceDeduction = 5;
 
 /// A win pays these Awesome points on top of a single innings' ranking points.
 constexpr int kWinPoints = 40;
+// A friendly that is not won pays only a share of its points: a quarter for a loss, a half for a tie.
+constexpr int kFriendlyLossDivisor = 4;
+constexpr int kFriendlyTieDivisor = 2;
 
 /// Ranking points for a result, after one innings and after two.
 struct RankPoints {
@@ -98,12 +101,13 @@ Payout WinPayout(const Terms& terms, const Base& base, int points) {
 }
 
 Payout LossPayout(const Terms& terms, const Base& base, int points) {
-    if (terms.friendly) points = (points + (terms.playerBowling ? base.addedSkillPoints : 0)) / 4;
+    if (terms.friendly)
+        points = (points + (terms.playerBowling ? base.addedSkillPoints : 0)) / kFriendlyLossDivisor;
     return {.points = points, .banksPoints = true};
 }
 
 Payout TiePayout(const Terms& terms, const Base& base, int points) {
-    if (terms.friendly) points = (points + base.addedSkillPoints) / 2;
+    if (terms.friendly) points = (points + base.addedSkillPoints) / kFriendlyTieDivisor;
     const int bonus = terms.friendly && !terms.bothSidesBat ? 0 : kTieRank.For(terms) - base.deduction;
     return {
         .points = points, .rankPoints = base.addedRankPoints + bonus, .banksPoints = true, .banksRank = true};

@@ -8,6 +8,7 @@
 #include "tournaments/CupTables.h"
 #include "tournaments/TournamentScript.h"
 
+// The menu's side of a cup: the offer to resume a saved one, the drawn teams and the way into the cup.
 namespace dm {
 namespace {
 

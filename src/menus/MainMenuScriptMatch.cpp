@@ -10,10 +10,10 @@
 
 #include <algorithm>
 
+// The set-up of a match in the menu: its kind, its overs, the two teams and the venue.
 namespace dm {
 namespace {
 
-constexpr int kArenaVenue = 3;
 constexpr int kShortestSeries = 3;
 
 bool IsLeagueSide(int team) {

@@ -6,6 +6,7 @@
 #include "state/GameManager.h"
 #include "tournaments/TournamentScript.h"
 
+// Moving about the menu: which panel each button opens, and how the panels show and hide.
 namespace dm {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "state/GameServicesScript.h"
 #include "state/UnlockScript.h"
 
+// What the menu sells, the venues, the league and the backyard rules, and the matches that they open.
 namespace dm {
 namespace {
 

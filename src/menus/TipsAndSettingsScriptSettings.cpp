@@ -6,6 +6,7 @@
 #include "state/GameManager.h"
 #include "state/SaveWaits.h"
 
+// The settings panel: each switch, and the career's value that it sets.
 namespace dm {
 namespace {
 

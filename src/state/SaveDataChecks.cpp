@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+// Whether a decoded save can be used: the checks of a career's and a cup's members.
 namespace dm {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+// A save's members as the records of a binary stream, and back.
 namespace dm {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+// A team's numbers in bowling, fielding and batting, which its level-ups raise.
 namespace dm {
 
 struct BowlingSkill {

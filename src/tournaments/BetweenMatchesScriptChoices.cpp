@@ -8,6 +8,7 @@
 #include "state/Venues.h"
 #include "tournaments/SimScript.h"
 
+// What the buttons between two matches of a cup do, up to the toss and the next match.
 namespace dm {
 namespace {
 

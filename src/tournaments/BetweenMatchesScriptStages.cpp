@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+// Which stage of a cup the scene shows, who goes through, and who plays whom next.
 namespace dm {
 namespace {
 

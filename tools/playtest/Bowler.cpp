@@ -1,5 +1,6 @@
 #include "playtest/Bowler.h"
 
+#include "bowling/SwipeBend.h"
 #include "bowling/SwipeBowling.h"
 #include "bowling/TouchBowlingScript.h"
 #include "platform/Platform.h"
@@ -12,7 +13,6 @@ namespace dm::playtest {
 namespace {
 
 constexpr int kSwipeTicks = 12;
-constexpr float kFullBendPixels = 100;
 /// Where a ball must pitch to come to the stand at a bottle's height.
 constexpr float kBottleLength = -6.4F;
 

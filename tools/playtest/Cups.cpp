@@ -60,6 +60,7 @@ void ResumeOrStart(Bot& bot, CupMode mode) {
 }
 
 void LeaveResult(Bot& bot) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a reference would follow the new scene.
     const std::string match = CurrentSceneName();
     bot.Tap(controls::kContinue);
     bot.Await([&] { return CurrentSceneName() != match; }, "the end of the match");

@@ -84,6 +84,7 @@ std::vector<float> FrameTimes(const Clip& clip, const FilmStripOptions& options)
     if (!options.times.empty()) return options.times;
     const int steps = std::max(1, clip.loops ? options.frames : options.frames - 1);
     std::vector<float> times;
+    times.reserve(std::size_t(options.frames));
     for (int frame = 0; frame < options.frames; ++frame)
         times.push_back(clip.length * float(frame) / float(steps));
     return times;

@@ -140,11 +140,12 @@ Mesh Leg(bool striped) {
         // Ten sides leave a flat facet on the outside of the leg for the stripe to lie on.
         const float facet = std::cos(kPi / kSides);
         constexpr int kRows = 8;
+        constexpr std::size_t kTopRing = 2; // the stripe starts below the waistband
         leg.Add(Colored(
             shapes::Surface(
                 1, kRows,
                 [&](float u, float v) {
-                    const shapes::Ring& ring = rings[std::size_t(2 + RoundToInt(v * kRows))];
+                    const shapes::Ring& ring = rings[kTopRing + std::size_t(RoundToInt(v * kRows))];
                     return Vec3{ring.halfWidth * facet + 0.002F, ring.height, Lerp(-0.013F, 0.013F, u)};
                 }),
             KitSlot::Trim));

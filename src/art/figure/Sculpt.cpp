@@ -13,6 +13,7 @@ float Profile(std::initializer_list<Vec2> points, float x) {
 
 std::vector<Vec3> Path(int count, const std::function<Vec3(float)>& point) {
     std::vector<Vec3> points;
+    points.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) points.push_back(point(float(i) / float(count - 1)));
     return points;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+// The crowd's cheers and groans, made of voices, applause, whistles and horns, and the fielders' appeal.
 namespace dm::art {
 namespace {
 

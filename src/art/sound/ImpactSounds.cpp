@@ -3,6 +3,7 @@
 
 #include <span>
 
+// What the ball meets: bat, edge, pads, stumps and bottles.
 namespace dm::art {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "art/sound/Sounds.h"
 #include "art/sound/Synth.h"
 
+// The interface's sounds: button pops, a swish, short tunes, and the roar of a boundary's flames.
 namespace dm::art {
 namespace {
 

@@ -31,11 +31,12 @@ void AddMast(Scenery& scenery, Vec3 head) {
     scenery.Add(Turned(Flat(head) + kForward, {{0.7F, 0}, {0.42F, head.y}}, 6), Color::Hex(0xe2e6ee));
     scenery.AddLamp(shapes::Box(head, {kHeadSize + 0.3F, 0.6F}), Color::Hex(0x66799f), Color::Hex(0x33456e));
     const Vec2 cell = kHeadSize / Vec2{kLamps};
-    for (int lamp = 0; lamp < kLamps.x * kLamps.y; ++lamp) {
-        const Vec2 foot =
-            cell * Vec2{float(lamp % kLamps.x) + 0.5F, float(lamp / kLamps.x) + 0.11F} - kHeadSize / 2.0F;
-        scenery.AddUnlit(Panel(head + Vec3{foot, -0.4F}, cell * 0.78F),
-                         scenery.IsNight() ? kWhite : Color::Hex(0xeef4fd));
+    for (int row = 0; row < kLamps.y; ++row) {
+        for (int column = 0; column < kLamps.x; ++column) {
+            const Vec2 foot = cell * Vec2{float(column) + 0.5F, float(row) + 0.11F} - kHeadSize / 2.0F;
+            scenery.AddUnlit(Panel(head + Vec3{foot, -0.4F}, cell * 0.78F),
+                             scenery.IsNight() ? kWhite : Color::Hex(0xeef4fd));
+        }
     }
 }
 

@@ -15,6 +15,7 @@ constexpr float kFront = kWallRadius - 0.5F; ///< Where a pavilion's face stands
 /// `count` places `spacing` apart, centred on 0.
 std::vector<float> Row(int count, float spacing) {
     std::vector<float> places;
+    places.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) places.push_back((float(i) - float(count - 1) / 2) * spacing);
     return places;
 }
@@ -137,6 +138,7 @@ void AddBigScreen(Scenery& scenery, Vec3 foot) {
 /// A low glass-fronted building, its storeys parted by white decks.
 void AddGlassHouse(Scenery& scenery, Vec3 foot, float width, int storeys) {
     constexpr float kStorey = 2.6F;
+    constexpr float kPaneSpacing = 2; // metres, which leaves a mullion between panes 1.8 m wide
     const StandStyle& stands = scenery.style.ground.stands;
     scenery.Add(Block({foot.x, 0, foot.z + 4.1F}, {width, foot.y + float(storeys) * kStorey, 8}),
                 stands.wall);
@@ -144,7 +146,7 @@ void AddGlassHouse(Scenery& scenery, Vec3 foot, float width, int storeys) {
         const Vec3 floor = foot + kUp * (float(deck) * kStorey);
         scenery.Add(Block(floor + Vec3{0, -0.3F, 3.4F}, {width + 1.4F, 0.6F, 9}), stands.frame);
         if (deck == storeys) break;
-        for (const float x : Row(int(width / 2), 2))
+        for (const float x : Row(int(width / kPaneSpacing), kPaneSpacing))
             scenery.AddLamp(Panel(floor + kRight * x, {1.8F, kStorey}),
                             Mix(kWindowGlass, Color::Hex(0x7cc4ee), scenery.random.Float(0.1F, 0.6F)),
                             kWindowLight.Shaded(scenery.random.Float(0.8F, 1)));

@@ -13,8 +13,8 @@ constexpr float kRopeRadius = 68.5F;
 
 /// The grid lines from `-outward.back()` to `outward.back()`.
 std::vector<float> BothWays(const std::vector<float>& outward) {
-    std::vector<float> lines;
-    for (auto line = outward.rbegin(); line != outward.rend(); ++line) lines.push_back(-*line);
+    std::vector<float> lines(outward.rbegin(), outward.rend());
+    for (float& line : lines) line = -line;
     lines.insert(lines.end(), outward.begin(), outward.end());
     return lines;
 }

@@ -63,9 +63,9 @@ void Clip::SampleTrack(const Track& track, float seconds, float* numbers) const 
     const auto knot = [&](std::ptrdiff_t index, std::size_t number) {
         const auto inside =
             loops ? (index + 2 * size) % size : std::clamp<std::ptrdiff_t>(index, 0, size - 1);
-        const float laps = loops ? static_cast<float>((index - inside) / size) : 0;
+        const std::ptrdiff_t laps = loops ? (index - inside) / size : 0;
         const Key& key = track[static_cast<std::size_t>(inside)];
-        return Knot{key.seconds + laps * length, key.numbers[number]};
+        return Knot{key.seconds + static_cast<float>(laps) * length, key.numbers[number]};
     };
     for (std::size_t i = 0; i < track.front().numbers.size(); ++i)
         numbers[i] =

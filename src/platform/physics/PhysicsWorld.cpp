@@ -50,6 +50,7 @@ void PhysicsWorld::Step(float seconds) {
     std::erase_if(geometries, [](const auto& geometry) { return !geometry->collider; });
 
     // A body that a handler makes now waits for the next step, so that its start call comes first.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows inside the loop.
     for (std::size_t i = 0, count = movers.size(); i < count; ++i) movers[i]->Step(seconds);
     if (rigidBodies) rigidBodies->Step(seconds);
 }

@@ -12,8 +12,9 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGloss, kSecondBoneWe
 template <class Corner>
 void Describe(Attribute attribute, GLint count, std::size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, GL_FALSE, sizeof(Corner),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+    const void* const start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, count, type, GL_FALSE, sizeof(Corner), start);
 }
 
 template <class T>

@@ -19,6 +19,7 @@ struct ShaderKind {
     bool textured = false;
     bool skinned = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 it finds is the one a defaulted <=> compares with.
     auto operator<=>(const ShaderKind&) const = default;
 };
 

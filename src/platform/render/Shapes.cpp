@@ -113,6 +113,7 @@ Mesh Loft(const std::vector<Ring>& rings, int sides, float squareness) {
 
 Mesh Lathe(const std::vector<Vec2>& outline, int sides) {
     std::vector<Ring> rings;
+    rings.reserve(outline.size());
     for (const Vec2& point : outline) rings.push_back({point.y, point.x, point.x});
     return Loft(rings, sides);
 }

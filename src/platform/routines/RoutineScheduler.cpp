@@ -43,6 +43,7 @@ bool RoutineScheduler::IsRunning(const Filter& filter) const {
 
 void RoutineScheduler::Resume(Phase phase) {
     // By index, because a step may start routines; those have had their first step and are left out.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows inside the loop.
     for (std::size_t i = 0, count = entries.size(); i < count; ++i)
         if (IsDue(*entries[i], phase)) Step(*entries[i]);
 }

@@ -50,6 +50,7 @@ void Scene::CallAll(Call call) {
     std::vector<Component*>& list = callees[std::size_t(call)];
     bool anyDeclined = false;
     // By index, because a call may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows inside the loop.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component& component = *list[i];
         if (!component.live || !component.started) continue;
@@ -98,6 +99,7 @@ void Scene::StartNewComponents(bool firstFrame) {
 
 void Scene::DestroyAll(bool includingPersistent) {
     // The scene goes first, so that its disable calls still find the persistent objects.
+    // NOLINTNEXTLINE(modernize-loop-convert): a disable call may create objects, which grows the list.
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (!objects[i]->IsDestroyed() && !objects[i]->IsPersistent()) objects[i]->Destroy();
     for (std::size_t i = 0; includingPersistent && i < objects.size(); ++i) objects[i]->Destroy();

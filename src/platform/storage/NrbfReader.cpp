@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+// The reading half of `Nrbf.h`.
 namespace dm::nrbf {
 namespace {
 

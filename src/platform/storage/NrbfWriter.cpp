@@ -5,6 +5,7 @@
 #include <queue>
 #include <set>
 
+// The writing half of `Nrbf.h`.
 namespace dm::nrbf {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Shield.h"
 
+#include <algorithm>
+
 namespace dm::ui {
 namespace {
 
@@ -14,6 +16,13 @@ struct CanvasList {
 
 std::vector<Ref<Canvas>>& Canvases() {
     return Engine::Current().Service<CanvasList>().canvases;
+}
+
+/// The last of `items` that is `wanted`, or null.
+template <class Wanted>
+const Arrangement::Item* Frontmost(const std::vector<Arrangement::Item>& items, Wanted wanted) {
+    const auto item = std::find_if(items.rbegin(), items.rend(), wanted);
+    return item == items.rend() ? nullptr : &*item;
 }
 
 void Apply(const Flourish& flourish, Surface& surface) {
@@ -100,18 +109,15 @@ void Arrangement::AddChildren(const SceneObject& parent, const Surface& surface,
 }
 
 const Arrangement::Item* Arrangement::TakerAt(Vec2 point) const {
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        if (item->touchTaker && item->surface.box.Contains(point)) return &*item;
-    return nullptr;
+    return Frontmost(
+        items, [point](const Item& item) { return item.touchTaker && item.surface.box.Contains(point); });
 }
 
 const Arrangement::Item* Arrangement::Backdrop() const {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const auto* shield = dynamic_cast<const Shield*>(item->touchTaker);
-        if (shield && shield->opaque && item->surface.tint.a >= 1 && FillsScreen(item->surface.box))
-            return &*item;
-    }
-    return nullptr;
+    return Frontmost(items, [](const Item& item) {
+        const auto* shield = dynamic_cast<const Shield*>(item.touchTaker);
+        return shield && shield->opaque && item.surface.tint.a >= 1 && FillsScreen(item.surface.box);
+    });
 }
 
 Vec2 FlipVertically(Vec2 point) {

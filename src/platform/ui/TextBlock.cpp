@@ -39,7 +39,7 @@ void AppendWrapped(const std::string& paragraph, float width, FittedText& fitted
     std::istringstream words(paragraph);
     std::string line;
     for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + ' ' + word;
+        const std::string longer = line.empty() ? word : (line + ' ').append(word);
         const bool breaks = !line.empty() && fitted.lettering.Measure(longer).x > width;
         if (breaks) fitted.lines.push_back(line);
         line = breaks ? word : longer;

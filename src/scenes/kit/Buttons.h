@@ -4,6 +4,7 @@
 
 namespace dm::scenes {
 
+/// A button's face: a label, an icon or both, on a tone.
 struct ButtonLook {
     std::string label{};
     std::string icon{}; ///< before the label

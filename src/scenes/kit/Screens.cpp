@@ -52,7 +52,6 @@ void AddInkFoot(SceneObject& page, float height) {
 }
 
 Screen AddScreen(SceneObject& parent, std::string name, std::string title) {
-    constexpr float kHeaderHeight = kTouchSize + kLip;
     SceneObject& root = AddBackdrop(parent, std::move(name));
     SceneObject& page = AddPage(root);
     const ui::Span header = Top(kMargin, kHeaderHeight);

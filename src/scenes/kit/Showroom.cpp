@@ -7,7 +7,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kHeaderHeight = kTouchSize + kLip;
 constexpr float kPillWidth = 330;
 
 } // namespace

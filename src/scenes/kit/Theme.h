@@ -58,5 +58,7 @@ inline constexpr float kButtonHeight = 160;
 inline constexpr float kDuskHeight = 190; ///< over which a 3D picture fades into ink
 inline constexpr float kLip = 10;         ///< the dark edge under a button, inside its box
 inline constexpr float kSlant = 0.2F;     ///< of plates and banners, as a share of their height
+/// A screen's title row, tall enough for the button in it.
+inline constexpr float kHeaderHeight = kTouchSize + kLip;
 
 } // namespace dm::theme

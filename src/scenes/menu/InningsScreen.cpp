@@ -17,6 +17,7 @@ constexpr float kCoinHalfTurns = 7;
 
 Sprite Grounds() {
     std::vector<Sprite> cells;
+    cells.reserve(kVenueCount);
     for (int venue = 0; venue < kVenueCount; ++venue)
         cells.push_back(Sprite::FromTexture(art::VenuePicture(venue)));
     return Sprite::Atlas("grounds", std::move(cells));

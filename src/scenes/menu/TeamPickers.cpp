@@ -45,6 +45,7 @@ SceneObject& AddTeamGrid(SceneObject& parent, std::string name, MainMenuScript& 
 
 SceneObject& AddOversRow(SceneObject& parent, MainMenuScript& menu) {
     std::vector<std::string> labels;
+    labels.reserve(std::size(MainMenuScript::kMatchLengths));
     for (const int overs : MainMenuScript::kMatchLengths) labels.push_back(std::to_string(overs));
     const auto toggles = AddSetting(parent, "Overs", "Overs a side", labels);
     for (std::size_t i = 0; const int overs : MainMenuScript::kMatchLengths)

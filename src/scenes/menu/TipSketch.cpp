@@ -79,9 +79,8 @@ void AddArrow(SceneObject& box, const Stroke& stroke, Color color) {
     const Vec2 middle = (stroke.from + stroke.to) / 2.0F;
     const Vec2 size = glm::abs(stroke.to - stroke.from) + Vec2{2 * std::abs(stroke.bow), 0} + 3 * kArrowHead;
     const std::string path = ArrowPath(stroke, middle - size / 2.0F);
-    const std::string svg = Inked(path, kInk, 26) + Inked(path, color, 15);
-    AddImage(box, "Arrow", Sprite::Shaped("arrow " + path + SvgColor(color), [svg](Vec2) { return svg; }),
-             Around(middle, size));
+    const auto outline = [svg = Inked(path, kInk, 26) + Inked(path, color, 15)](Vec2) { return svg; };
+    AddImage(box, "Arrow", Sprite::Shaped("arrow " + path + SvgColor(color), outline), Around(middle, size));
 }
 
 void AddFinger(SceneObject& box, const Stroke& stroke, float seconds) {

@@ -1,3 +1,4 @@
+#include "batting/TouchInput.h"
 #include "scenes/match/display/Gauge.h"
 #include "scenes/match/display/Panels.h"
 
@@ -6,7 +7,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kPitchEndZ = 10;
 /// Where the ball is when a swipe is timed best.
 constexpr float kSweetSpotZ = -7.2F;
 
@@ -19,7 +19,8 @@ void AddTimingGauge(const Display& display) {
     SceneObject& track = AddPlate(plate, "Track", skins::Pill(12), kLine, {Stretch(156, 40), Fixed(12)});
     ui::Image& mark = AddImage(track, "SweetSpot", skins::Rounded(6), {}, kGreenTone.top);
 
-    ui::Slider& slider = AddNeedle(track, "Ball", -kPitchEndZ, kPitchEndZ, kGoldTone.bottom);
+    ui::Slider& slider =
+        AddNeedle(track, "Ball", -TouchInput::kPitchEndZ, TouchInput::kPitchEndZ, kGoldTone.bottom);
     slider.reversed = true;
     mark.GetFrame().place = {At(slider.FractionOf(kSweetSpotZ), 22), Fixed(52)};
     display.widgets.timingSliderGO = plate;
