@@ -23,6 +23,15 @@ Routine FadeOut(Ref<ui::PanelGroup> group, float seconds) {
     }
 }
 
+/// A cup's set-up stays open under the bat-or-bowl screen, and must not answer while that covers it. One that
+/// is on its way out stays silent.
+void LetCupSetUpAnswer(MainMenuScript& menu, bool answers) {
+    for (const MenuPanel* panel : {&kOneTeam, &kPools, &kSeries}) {
+        ui::PanelGroup& group = *(menu.*panel->group);
+        if (menu.*panel->isOpen && group.alpha >= 1) group.answers = answers;
+    }
+}
+
 void EnterCupMode() {
     GameManager& game = GameManager::Instance();
     game.friendly = game.miniGame = game.miniBowl = false;
@@ -87,7 +96,9 @@ void MainMenuScript::TournPoolSelect() {
 }
 
 void MainMenuScript::BowlingOption() {
-    if (!ShowOrHide(kInnings)) return inningsChoice->CancelToss();
+    const bool opens = ShowOrHide(kInnings);
+    LetCupSetUpAnswer(*this, !opens);
+    if (!opens) return inningsChoice->CancelToss();
     inningsChoice->Open();
     StartHiding(kVenue);
 }
@@ -127,16 +138,19 @@ void MainMenuScript::SetOpen(const MenuPanel& panel, bool open) {
 void MainMenuScript::Open(const MenuPanel& panel) {
     StopRoutine(panel.hideRoutine);
     (this->*panel.group)->alpha = 1;
+    (this->*panel.group)->answers = true;
     (this->*panel.object)->SetActive(true);
     SetOpen(panel, true);
 }
 
 void MainMenuScript::StartHiding(const MenuPanel& panel) {
+    (this->*panel.group)->answers = false;
     StopRoutine(panel.hideRoutine);
     StartRoutine(Hide(&panel), panel.hideRoutine);
 }
 
 void MainMenuScript::StartHidingMain() {
+    canvasGroupMain->answers = false;
     StartRoutine(HideMain(), kHideMain);
 }
 
@@ -144,6 +158,7 @@ void MainMenuScript::StartHidingMain() {
 Routine MainMenuScript::Hide(const MenuPanel* panel) {
     StopRoutine(kHideMain);
     canvasGroupMain->alpha = 1;
+    canvasGroupMain->answers = true;
     co_await FadeOut(this->*panel->group, kPanelFadeSeconds);
     this->*panel->isOpen = false;
     (this->*panel->controller)->JumpTo(!panel->openValue);

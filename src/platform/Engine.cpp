@@ -93,6 +93,9 @@ void Engine::LoadScene(int position) {
     physics->Reset();
 
     requestedScene.reset();
+    // A pause belongs to the scene that made it, and the one being left can still make one in the tick
+    // that asked for the next.
+    clock.timeScale = 1;
     buildPosition = position;
     ++sceneLoads;
     Log("Scene {}", definition.name);

@@ -1,7 +1,6 @@
 #include "state/GameManager.h"
 
 #include "platform/device/Log.h"
-#include "platform/scene/Clock.h"
 #include "platform/scene/Random.h"
 #include "state/UnlockScript.h"
 #include "state/Venues.h"
@@ -40,7 +39,6 @@ int FavouritesLead(int winChanceDiff) {
 
 void GameManager::LoadMainMenu() {
     RequestScene("Menu");
-    SetTimeScale(1);
 }
 
 void GameManager::RuleAll() {

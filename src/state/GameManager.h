@@ -15,7 +15,7 @@ class GameManager : public Persistent<GameManager> {
 public:
     static constexpr const char* kObjectName = "GameManager";
 
-    /// Goes to the menu, unpausing the game.
+    /// Goes to the menu, which like every scene starts unpaused.
     void LoadMainMenu();
 
     /// Sets `opposition` to `oppTeams[xCup]` and draws any open venue.

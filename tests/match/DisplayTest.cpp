@@ -107,6 +107,21 @@ TEST_F(DisplayTest, ASideMenuOpenedAsTheInningsEndsDoesNotPauseBehindTheResult) 
     EXPECT_EQ(TimeScale(), 1);
 }
 
+TEST_F(DisplayTest, LeavingJustAsTheSideMenuPausesTheMatchLeavesTheMenuRunning) {
+    StartMatch();
+    int ticksToPause = 0;
+    for (Display().OpenSideMenu(); TimeScale() > 0; ++ticksToPause) Tick();
+    Display().OpenSideMenu();
+    RunFor(1);
+
+    Display().OpenSideMenu();
+    Tick(ticksToPause - 1);
+    Game().LoadMainMenu(); // as the exit dialog's Leave does, in the tick in which the pause lands
+    Tick();
+    ASSERT_EQ(CurrentSceneName(), "Menu");
+    EXPECT_EQ(TimeScale(), 1);
+}
+
 TEST_F(DisplayTest, TheZoomedRadarPausesAndTheSideMenuStillOpensOverIt) {
     StartMatch();
     Tap("Radar");

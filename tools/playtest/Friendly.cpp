@@ -24,7 +24,6 @@ void Friendly::Load() const {
     game.myTeam = myTeam;
     game.opposition = opposition;
     game.venue = venue;
-    game.fieldSkill = 0.38F; // the settings' normal fielding
     game.willBatAndBowl = duty == Duty::Both;
     game.playerIsBatting = duty != Duty::Bowl;
     game.playerIsBowling = game.bowlFirst = bowlFirst;

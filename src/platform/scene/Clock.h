@@ -34,7 +34,7 @@ double UnscaledTime();
 std::int64_t TickCount();
 
 float TimeScale();
-/// Takes effect from the next tick and outlasts the scene. At 0 there are no physics steps.
+/// Takes effect from the next tick, and lasts until a scene loads. At 0 there are no physics steps.
 void SetTimeScale(float scale);
 /// Sets the length of a tick and the most frames that are drawn in a second.
 void SetTargetFrameRate(int framesPerSecond);

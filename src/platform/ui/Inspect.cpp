@@ -50,7 +50,7 @@ Sighting SightingOf(const Arrangement& screen, const Item& item) {
             .path = PathOf(*item.object),
             .centre = FlipVertically(box.Middle()),
             .size = box.size,
-            .interactable = control && control->IsInteractable(),
+            .interactable = control && control->IsInteractable() && !item.surface.inert,
             .onTop = control ? screen.TakerAt(box.Middle()) == &item : !IsCovered(screen, item)};
 }
 

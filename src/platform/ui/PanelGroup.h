@@ -8,8 +8,14 @@ namespace dm::ui {
 class PanelGroup : public Widget {
 public:
     float alpha = 1;
+    /// Off while the panel is on its way out or another slides in over it, so that a quick second tap cannot
+    /// act on what the player is leaving.
+    bool answers = true;
 
-    void Affect(Surface& surface) const override { surface.tint.a *= Clamp01(alpha); }
+    void Affect(Surface& surface) const override {
+        surface.tint.a *= Clamp01(alpha);
+        surface.inert = surface.inert || !answers;
+    }
 };
 
 } // namespace dm::ui

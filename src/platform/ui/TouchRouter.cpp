@@ -9,10 +9,18 @@
 namespace dm::ui {
 namespace {
 
-Widget* WidgetUnder(const Touch& touch) {
+struct UnderFinger {
+    bool taken = false;         ///< something takes the touch there
+    Control* control = nullptr; ///< the control there, if it would answer
+};
+
+UnderFinger Under(const Touch& touch) {
     const Arrangement screen = Arrangement::OfScreen();
     const Arrangement::Item* item = screen.TakerAt(FlipVertically(touch.position));
-    return item ? item->touchTaker : nullptr;
+    if (!item) return {};
+    auto* control = dynamic_cast<Control*>(item->touchTaker);
+    const bool answers = control && control->IsInteractable() && !item->surface.inert;
+    return {.taken = true, .control = answers ? control : nullptr};
 }
 
 } // namespace
@@ -27,10 +35,10 @@ void TouchRouter::Route(std::vector<Touch>& touches) {
 }
 
 void TouchRouter::Begin(Touch& touch) {
-    Widget* widget = WidgetUnder(touch);
-    touch.onWidget = widget != nullptr;
-    auto* control = dynamic_cast<Control*>(widget);
-    if (!control || !control->interactable || control->pressed) return;
+    const UnderFinger under = Under(touch);
+    touch.onWidget = under.taken;
+    Control* control = under.control;
+    if (!control || control->pressed) return;
     control->pressed = true;
     holds.push_back({touch.finger, control});
 }
@@ -44,7 +52,7 @@ void TouchRouter::Follow(const Touch& touch) {
     if (!control) return;
 
     // Asked afresh: the control may have been covered, hidden or switched off under the finger.
-    const bool onControl = control->interactable && WidgetUnder(touch) == control;
+    const bool onControl = Under(touch).control == control;
     control->pressed = onControl && !touch.IsOver();
     if (touch.movement != Vec2{0} && control->IsLive()) control->Dragged(touch.movement);
     if (touch.phase != TouchPhase::Ended || !onControl) return;

@@ -22,6 +22,7 @@ struct Surface {
     float rotation = 0; ///< degrees clockwise; each picture turns about its own middle
     Color tint = kWhite;
     bool greyed = false; ///< inside a control that is not interactable
+    bool inert = false;  ///< inside a group that does not answer: its controls shield, but do nothing
 };
 
 /// A passing change to a widget's look. It is only for show: touches land where the widget is at rest.

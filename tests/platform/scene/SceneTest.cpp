@@ -92,6 +92,22 @@ TEST_F(SceneTest, ALoadFromAHandlerWaitsForTheEndOfTheTickAndSparesPersistentObj
     EXPECT_THROW(RequestScene(2), std::out_of_range);
 }
 
+TEST_F(SceneTest, AScenePausedInTheTickThatLeavesItDoesNotPauseTheNext) {
+    sceneList = {{"first",
+                  [&] {
+                      Make("leaver").on["frame"] = [] {
+                          RequestScene("second");
+                          SetTimeScale(0);
+                      };
+                  }},
+                 {"second", [] {}}};
+    Restart();
+    engine->LoadScene(0);
+    Tick();
+    EXPECT_EQ(CurrentBuildPosition(), 1);
+    EXPECT_EQ(TimeScale(), 1);
+}
+
 TEST_F(SceneTest, ChildrenFollowTheirParentsInALeftHandedWorld) {
     SceneObject& parent = CreateObject("parent");
     SceneObject& child = parent.AddChild("child").SetLocalPosition({0, 0, 2});

@@ -78,6 +78,7 @@ TEST_F(WidgetTouchTest, AButtonOutOfReachDoesNothingWhetherItWentBeforeOrDuringT
         {"faded panel", [this](bool on) { panel->alpha = on ? -0.01F : 1; }},
         {"inactive panel", [this](bool on) { panel->Object().SetActive(!on); }},
         {"not interactable", [this](bool on) { button->SetInteractable(!on); }},
+        {"panel on its way out", [this](bool on) { panel->answers = !on; }},
     };
     for (const auto& [name, obstruct] : obstacles) {
         Step(Kind::Down, kOnButton);
