@@ -7,9 +7,9 @@
 namespace dm {
 namespace {
 
-constexpr const char* kSmall = "BOUNDARY SIZE : SMALL";
-constexpr const char* kMedium = "BOUNDARY SIZE : MEDIUM";
-constexpr const char* kLarge = "BOUNDARY SIZE : LARGE";
+constexpr const char* kSmall = "BOUNDRY SIZE : SMALL";
+constexpr const char* kMedium = "BOUNDRY SIZE : MEDIUM";
+constexpr const char* kLarge = "BOUNDRY SIZE : LARGE";
 
 constexpr std::array<VenueCard, kVenueCount> kCards{{
     {"Greenbank Park", "Flat Track", "Good for batting", "Little to no swing or spin assistance!", kSmall},

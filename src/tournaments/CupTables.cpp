@@ -35,12 +35,12 @@ TeamList Teams() {
         {"NEW ZEALAND", 4, 13, 2, 75},
         {"SRI LANKA", 6, 11, 1, 70},
         {"PAKISTAN", 7, 10, 2, 65},
-        {"BANGLADESH", 9, 8, 2, 55},
+        {"BANGLEDESH", 9, 8, 2, 55},
         {"ZIMBABWE", 10, 7, 3, 50},
         {"IRELAND", 11, 6, 4, 48},
         {"AFGHANISTAN", 12, 5, 1, 47},
         {"UAE", 13, 4, 4, 46},
-        {"SCOTLAND", 14, 3, 3, 43},
+        {"SCOTTLAND", 14, 3, 3, 43},
     });
 }
 
@@ -60,7 +60,7 @@ TeamList WPoolB() {
         {"INDIA", 3, 16, 2, 80},
         {"PAKISTAN", 7, 16, 2, 65},
         {"NEW ZEALAND", 4, 16, 2, 75},
-        {"BANGLADESH", 9, 16, 2, 55},
+        {"BANGLEDESH", 9, 16, 2, 55},
     });
 }
 
