@@ -29,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 constexpr glm::ivec2 kWindow{360, 640};
 /// Window pixels for each pixel of the virtual screen, whose short side is 1080.
 constexpr float kScale = float(kWindow.x) / 1080;
-constexpr double kPatienceSeconds = 60;
+/// Generous: on a loaded machine the software renderer may draw a few frames a second, and game time with
+/// them.
+constexpr double kPatienceSeconds = 180;
 constexpr double kRetrySeconds = 2;
 
 /// A tap or a swipe, where the headless game found its control, and how long after the last one that control
