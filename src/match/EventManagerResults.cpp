@@ -149,9 +149,8 @@ void EventManager::BookBowling(bool ranked) {
 
 void EventManager::BookBatting() {
     GameManager& game = GameManager::Instance();
+    // A challenge's innings is played by the player's batsmen, so it counts in their records as well.
     for (const int score : batsminScores) BookBattingMilestone(score);
-    if (game.miniGame) return;
-
     if (game.currentTotal > game.BestTotal) {
         game.BestTotal = game.currentTotal;
         game.BestTotalText = game.team;
@@ -167,7 +166,7 @@ void EventManager::BookBattingMilestone(int score) {
     if (score < scoring::kFifty) return;
     GameManager& game = GameManager::Instance();
     const bool hundred = score >= scoring::kHundred;
-    if (!game.miniGame) ++(hundred ? game.Hundreds : game.fifties);
+    ++(hundred ? game.Hundreds : game.fifties);
     if (!game.friendly)
         AddRank((hundred ? kHundredRank : kFiftyRank) - rewards::BaseFor(MatchTerms()).deduction);
     ReportMilestone(hundred);

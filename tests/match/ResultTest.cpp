@@ -59,7 +59,7 @@ TEST_F(ResultTest, TheFirstInningsCarriesItsTotalAndItsPointsToTheResult) {
     EXPECT_EQ(Game().fivers, 1);
 }
 
-TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndLeavesTheCareerAlone) {
+TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndCountsInTheBattingRecords) {
     UnlockScript& progress = UnlockScript::Instance();
     progress.superSixesL1 = true;
     progress.sixesStars = 3;
@@ -76,7 +76,8 @@ TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndLeavesTheCareerAlone) {
     EXPECT_EQ(progress.sixesStarsL2, 0);
     EXPECT_EQ(Game().aPoints, 125);
     EXPECT_EQ(Game().winLose, "");
-    EXPECT_EQ(Game().bestScore, 0);
+    EXPECT_EQ(Game().bestScore, 6);
+    EXPECT_EQ(Game().BestTotal, 6);
 }
 
 TEST_F(ResultTest, ASuperOverStartsCleanAfterTheSideWasBowledOut) {
