@@ -184,7 +184,8 @@ void TeamLevelUpScript::CheckUpgrade() {
     if (redos < 1) SetRedoMode(false);
 
     pointsRequired->SetText(PriceLine());
-    SetSkillButtons(!changing && (redo || CanLevelUp()));
+    // A redo needs no points, but the all-stars have no level-ups to take back.
+    SetSkillButtons(!changing && i != kAllStarsIndex && (redo || CanLevelUp()));
     CheckAllTeamsAchievement();
 }
 

@@ -99,10 +99,14 @@ TEST_F(TeamLevelTest, ConfirmingChecksSidePriceAndTokenAgain) {
 }
 
 TEST_F(TeamLevelTest, TheListsWrapAndTheAllStarsTakeNoLevelUps) {
+    Unlocks().redos = 1;
     Open("TeamLevel", 9000);
     Tap("Previous");
     EXPECT_EQ(ReadText("Price"), "Complete Rule Them All challenge to unlock");
     EXPECT_EQ(ReadText("Batting/Level"), "?");
+    Tap("Redo");
+    EXPECT_FALSE(CanTap("Batting/LevelUp")) << "nor are any taken back";
+    Tap("Redo");
 
     Unlocks().allStars = true;
     Tap("Next");
