@@ -174,7 +174,9 @@ TEST(Mouse, ClicksIntoAFriendlyAndSwipesABall) {
     for (const Gesture& gesture : way) {
         if (gesture.button.empty()) {
             ASSERT_TRUE(game.AwaitLine("Scene CricketBowling")) << game.Log();
-            ASSERT_TRUE(game.Repeat(gesture, "Ball 1 bowled")) << game.Log();
+            // Swiped again only until the swipe is taken: the run-up that follows may outlast a retry.
+            ASSERT_TRUE(game.Repeat(gesture, "playerBowl DeliveryType")) << game.Log();
+            ASSERT_TRUE(game.AwaitLine("Ball 1 bowled")) << game.Log();
         } else {
             ASSERT_TRUE(game.Repeat(gesture, "Tapped " + gesture.button)) << gesture.button << "\n"
                                                                           << game.Log();
