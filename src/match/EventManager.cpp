@@ -326,6 +326,12 @@ bool EventManager::EndIfTargetPassed() {
 }
 
 void EventManager::StartNextDelivery() {
+    // Every delivery that the innings goes on after ends here, scored or dead in the keeper's gloves.
+    if (deliveryOpen) {
+        const BallRecord& record = ballByBall.back();
+        Log("Ball {} played: {} runs{}", ballByBall.size(), record.runs,
+            record.dismissal == Dismissal::None ? "" : ", out");
+    }
     KillAllScheduled();
     ResetPlay();
     ResetDismissal();

@@ -58,8 +58,6 @@ Routine EventManager::AddScore() {
         co_await Seconds{scoring::OutcomeSeconds(delivery)};
     }
     if (miss) ScoreMiss();
-    const BallRecord& record = ballByBall.back();
-    Log("Ball {} played: {} runs{}", ballByBall.size(), record.runs, delivery.IsOut() ? ", out" : "");
     ContinuePlay();
 }
 
