@@ -138,7 +138,7 @@ TEST_F(DisplayTest, ThereIsNoPowerShotForABowler) {
     EXPECT_FALSE(Referee().powerMode);
 }
 
-TEST_F(DisplayTest, TheDuckShowsWithOneDismissalAndADotBallShowsOnlyItsRules) {
+TEST_F(DisplayTest, TheDuckShowsWithOneDismissalGoesWithItAndADotBallShowsOnlyItsRules) {
     StartMatch();
     Display().duck = true;
     for (const bool duck : {true, false}) {
@@ -148,6 +148,13 @@ TEST_F(DisplayTest, TheDuckShowsWithOneDismissalAndADotBallShowsOnlyItsRules) {
         EXPECT_EQ(IsShowing("Duck"), duck);
         RunFor(1.1);
     }
+    Display().duck = true;
+    Display().StartDisplayOut();
+    RunFor(1);
+    Display().HideUI();
+    EXPECT_FALSE(IsShowing("Outcome") || IsShowing("Duck"));
+    RunFor(1.1);
+
     Display().ruleDisplay = true;
     Display().StartDisplayDot();
     RunFor(1);
