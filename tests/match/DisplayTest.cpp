@@ -2,6 +2,7 @@
 #include "match/LenghtColorScript.h"
 #include "match/ResultScript.h"
 #include "match/UIScript.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Inspect.h"
 #include "state/UnlockScript.h"
@@ -202,6 +203,19 @@ TEST_F(DisplayTest, TheInningsBreakIsHeadedByTheSideThatBatted) {
     EXPECT_EQ(ReadText("InningsBreak/Headline"), Game().oppTeam);
     EXPECT_EQ(ReadText("InningsBreak/Total"), "41");
     EXPECT_EQ(ReadText("InningsBreak/Row3/Value"), "41");
+}
+
+TEST_F(DisplayTest, TheClosingPanelsStandOverTheGroundSeenFromTheBattingEnd) {
+    StartMatch({.kind = MatchKind::Bowling, .bothSidesBat = true});
+    const std::string bowlersView = Camera::Drawn()->Object().Name();
+    for (const Ref<SceneObject>& panel : {Referee().InningsBreakPanel, Referee().resultPanel}) {
+        panel->SetActive(true);
+        Tick();
+        EXPECT_EQ(Camera::Drawn()->Object().Name(), "BackdropCam") << panel->Name();
+        panel->SetActive(false);
+        Tick();
+        EXPECT_EQ(Camera::Drawn()->Object().Name(), bowlersView) << panel->Name();
+    }
 }
 
 TEST_F(DisplayTest, EachBouncerTakesAnIconAndTheSecondForbidsAThird) {
