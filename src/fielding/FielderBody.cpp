@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
+#include "state/GameManager.h"
 
 namespace dm {
 namespace {
@@ -103,7 +104,16 @@ void FielderBody::ThrowToEnd(Vec3 velocity) {
 }
 
 void FielderBody::StartCeleb() {
-    if (!madeCatch) Schedule(Celebrate());
+    if (!madeCatch) {
+        Schedule(Celebrate());
+    } else if (!GameManager::Instance().playerIsBowling) {
+        Schedule(CelebrateCatch());
+    }
+}
+
+Routine FielderBody::CelebrateCatch() {
+    while (Root().sideDiving) co_await NextFrame{};
+    co_await Celebrate();
 }
 
 Routine FielderBody::Celebrate() {

@@ -6,6 +6,14 @@
 
 namespace dm {
 
+void Stumps::Enable() {
+    Listen(EventManager::NextDelivery, &Stumps::StandAgain);
+}
+
+void Stumps::StandAgain() {
+    SetWicketState(WICKETSTATE::NORMAL);
+}
+
 void Stumps::Start() {
     AnimComp = Object().Get<PropAnimator>();
     source = Object().Get<SoundSource>();
@@ -34,6 +42,8 @@ bool Stumps::checkRunOut(End end) {
 
 Routine Stumps::WicketReset() {
     constexpr float kSecondsBroken = 2;
+    // A broken wicket that got a man out stays down while he is given out and leaves.
+    if (EventManager::Instance().wicketDown) co_return;
     co_await Seconds{kSecondsBroken};
     SetWicketState(WICKETSTATE::NORMAL);
 }

@@ -137,7 +137,9 @@ void UIScript::ShowUI() {
 void UIScript::HideUI() {
     ShowRadarAndPower(false);
     RunButtons->SetActive(false);
+    // The duck belongs to the outcome it pops up beside: left alone it would sit over a new batsman's card.
     runsImg->Hide();
+    duckImg->Hide();
     if (GameManager::Instance().playerIsBowling) SpeedSlider->SetActive(false);
 }
 

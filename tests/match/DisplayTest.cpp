@@ -2,6 +2,7 @@
 #include "match/LenghtColorScript.h"
 #include "match/ResultScript.h"
 #include "match/UIScript.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Inspect.h"
 #include "state/UnlockScript.h"
@@ -138,7 +139,7 @@ TEST_F(DisplayTest, ThereIsNoPowerShotForABowler) {
     EXPECT_FALSE(Referee().powerMode);
 }
 
-TEST_F(DisplayTest, TheDuckShowsWithOneDismissalAndADotBallShowsOnlyItsRules) {
+TEST_F(DisplayTest, TheDuckShowsWithOneDismissalGoesWithItAndADotBallShowsOnlyItsRules) {
     StartMatch();
     Display().duck = true;
     for (const bool duck : {true, false}) {
@@ -148,6 +149,13 @@ TEST_F(DisplayTest, TheDuckShowsWithOneDismissalAndADotBallShowsOnlyItsRules) {
         EXPECT_EQ(IsShowing("Duck"), duck);
         RunFor(1.1);
     }
+    Display().duck = true;
+    Display().StartDisplayOut();
+    RunFor(1);
+    Display().HideUI();
+    EXPECT_FALSE(IsShowing("Outcome") || IsShowing("Duck"));
+    RunFor(1.1);
+
     Display().ruleDisplay = true;
     Display().StartDisplayDot();
     RunFor(1);
@@ -195,6 +203,19 @@ TEST_F(DisplayTest, TheInningsBreakIsHeadedByTheSideThatBatted) {
     EXPECT_EQ(ReadText("InningsBreak/Headline"), Game().oppTeam);
     EXPECT_EQ(ReadText("InningsBreak/Total"), "41");
     EXPECT_EQ(ReadText("InningsBreak/Row3/Value"), "41");
+}
+
+TEST_F(DisplayTest, TheClosingPanelsStandOverTheGroundSeenFromTheBattingEnd) {
+    StartMatch({.kind = MatchKind::Bowling, .bothSidesBat = true});
+    const std::string bowlersView = Camera::Drawn()->Object().Name();
+    for (const Ref<SceneObject>& panel : {Referee().InningsBreakPanel, Referee().resultPanel}) {
+        panel->SetActive(true);
+        Tick();
+        EXPECT_EQ(Camera::Drawn()->Object().Name(), "BackdropCam") << panel->Name();
+        panel->SetActive(false);
+        Tick();
+        EXPECT_EQ(Camera::Drawn()->Object().Name(), bowlersView) << panel->Name();
+    }
 }
 
 TEST_F(DisplayTest, EachBouncerTakesAnIconAndTheSecondForbidsAThird) {

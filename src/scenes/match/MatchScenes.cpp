@@ -55,6 +55,7 @@ void BuildCameras(MatchStage& stage) {
     stage.mainCam->Object().Add<SoundSource>();
     stage.camTwo = AddCamera(CreateObject("CamTwo"), kCloseUpView, 1);
     stage.camThree = AddCamera(CreateObject("CamThree"), kWalkInView, 2);
+    stage.backdropCam = AddCamera(CreateObject("BackdropCam"), kBattingView, 3);
     stage.referee->MainCam = stage.mainCam;
     stage.referee->CamTwo = stage.camTwo;
 }

@@ -29,10 +29,11 @@ struct MatchStage {
 
     // There before any builder runs.
     Ref<EventManager> referee;
-    Ref<SceneObject> teams; ///< Tagged "TeamsTag".
-    Ref<Camera> mainCam;    ///< Tagged "MainCamera", posed, and with a sound source on its object.
-    Ref<Camera> camTwo;     ///< The close-up; disabled.
-    Ref<Camera> camThree;   ///< The walk-in; disabled.
+    Ref<SceneObject> teams;  ///< Tagged "TeamsTag".
+    Ref<Camera> mainCam;     ///< Tagged "MainCamera", posed, and with a sound source on its object.
+    Ref<Camera> camTwo;      ///< The close-up; disabled.
+    Ref<Camera> camThree;    ///< The walk-in; disabled.
+    Ref<Camera> backdropCam; ///< Behind the closing panels, over all the others; disabled.
     MaterialRef fieldKit;
     MaterialRef batKit;
     MaterialRef batMat; ///< The striker's bat.

@@ -1,4 +1,5 @@
 #include "match/BetweenInningsScript.h"
+#include "match/PanelBackdrop.h"
 #include "match/ResultScript.h"
 #include "scenes/match/display/Panels.h"
 #include "state/GameManager.h"
@@ -102,6 +103,7 @@ void AddResultPanel(const Display& display) {
     script.scorecardPanel = AddScoreSheet(panel.content, script.scoreSheet);
     AddChallengeIcons(panel.content, script, challenge);
 
+    panel.root.Add<PanelBackdrop>().camera = display.stage.backdropCam;
     display.stage.referee->resultPanel = panel.root;
     display.widgets.resultContinue = panel.onward;
 }
@@ -122,6 +124,7 @@ void AddInningsBreak(const Display& display) {
         AddText(well, "Total", "", kName.Sized(124).Colored(kGoldText).Right(), {Right(34, 260)});
     AddScoreSheet(panel.content, script.scoreSheet);
 
+    panel.root.Add<PanelBackdrop>().camera = display.stage.backdropCam;
     display.stage.referee->InningsBreakPanel = panel.root;
     display.widgets.nextInnings = panel.onward;
 }

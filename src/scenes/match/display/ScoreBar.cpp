@@ -63,6 +63,9 @@ void AddScoreBar(const Display& display) {
     AddPoints(display.canvas, display.script);
     AddNames(display.canvas, display.script);
     display.script.feedBack = AddText(display.canvas, "Feedback", "", kShout, {Fixed(560), Top(160, 124)});
+    // On a wide screen the bowler's view puts the striker's head and shoulders just here: keep left of him,
+    // mirroring the outcome pop-up on the right.
+    FrameOf(display.script.feedBack->Object()).landscapePlace = {At(0.3F, 560), Top(160, 124)};
     display.script.feedBack->motion = motions::Pop();
 }
 
