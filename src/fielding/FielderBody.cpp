@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
-#include "state/GameManager.h"
 
 namespace dm {
 namespace {
@@ -104,16 +103,7 @@ void FielderBody::ThrowToEnd(Vec3 velocity) {
 }
 
 void FielderBody::StartCeleb() {
-    if (!madeCatch) {
-        Schedule(Celebrate());
-    } else if (!GameManager::Instance().playerIsBowling) {
-        Schedule(CelebrateCatch());
-    }
-}
-
-Routine FielderBody::CelebrateCatch() {
-    while (Root().sideDiving) co_await NextFrame{};
-    co_await Celebrate();
+    if (!madeCatch) Schedule(Celebrate());
 }
 
 Routine FielderBody::Celebrate() {

@@ -41,9 +41,6 @@ private:
     Routine FieldStanceNoRun();
     void StartCeleb();
     Routine Celebrate();
-    /// With the player batting no cut scene follows a catch, so the catcher cheers it here, once off the
-    /// ground.
-    Routine CelebrateCatch();
 
     const float reach;
     Event& ballThrown;

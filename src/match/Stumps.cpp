@@ -6,14 +6,6 @@
 
 namespace dm {
 
-void Stumps::Enable() {
-    Listen(EventManager::NextDelivery, &Stumps::StandAgain);
-}
-
-void Stumps::StandAgain() {
-    SetWicketState(WICKETSTATE::NORMAL);
-}
-
 void Stumps::Start() {
     AnimComp = Object().Get<PropAnimator>();
     source = Object().Get<SoundSource>();
@@ -42,8 +34,6 @@ bool Stumps::checkRunOut(End end) {
 
 Routine Stumps::WicketReset() {
     constexpr float kSecondsBroken = 2;
-    // A broken wicket that got a man out stays down while he is given out and leaves.
-    if (EventManager::Instance().wicketDown) co_return;
     co_await Seconds{kSecondsBroken};
     SetWicketState(WICKETSTATE::NORMAL);
 }

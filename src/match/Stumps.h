@@ -18,19 +18,15 @@ public:
 protected:
     enum class End { Strikers, Bowlers };
 
-    void Enable() override;
     void Start() override;
     void Break(const SoundClip& clip, float volumeScale);
     /// Gives the batsman out at this end if he is short of his ground. Returns whether it did.
     static bool checkRunOut(End end);
-    /// Puts the bails back after a while, unless a wicket has fallen: then the next ball does.
     Routine WicketReset();
 
     Ref<SoundSource> source;
 
 private:
-    void StandAgain();
-
     WICKETSTATE state = WICKETSTATE::NORMAL;
     Ref<PropAnimator> AnimComp;
 };

@@ -82,6 +82,7 @@ void WicketsScript::Celebrate() {
 
 Routine WicketsScript::Bowled() {
     co_await Seconds{kSecondsOfCelebration};
+    SetWicketState(WICKETSTATE::NORMAL);
     bowlerAnim->StartStand();
     EventManager& referee = EventManager::Instance();
     referee.ballCollected = true;

@@ -86,16 +86,6 @@ TEST_F(FieldingTest, OutfielderKeeperAndBowlerHoldCatches) {
     }
 }
 
-TEST_F(FieldingTest, WithThePlayerBattingTheCatcherCheersHisOwnCatch) {
-    for (const int slot : {kPoint, kKeeperSlot}) {
-        const FieldRunner& catcher = Fielder(slot);
-        HitAt(catcher, {0, 1.4F, 5}, {0, 0, -18});
-        AwaitTakeBy(catcher);
-        Await([&] { return Clip(catcher).starts_with("CELEB"); }, "the catcher's cheer", 4);
-        FinishDelivery();
-    }
-}
-
 TEST_F(FieldingTest, ABallThatNoBatTouchedIsNoCatch) {
     for (const int slot : {kPoint, kKeeperSlot}) {
         HitAt(Fielder(slot), {0, 1.4F, 5}, {0, 0, -18});

@@ -3,7 +3,6 @@
 #include "bowler/BowlingController.h"
 #include "match/UmpireAnimScript.h"
 #include "match/UmpireScript.h"
-#include "match/WicketsScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "state/UnlockScript.h"
@@ -137,16 +136,11 @@ TEST_F(DeliveryTest, NothingOfOneDeliveryIsLeftForTheNext) {
     EXPECT_EQ(UmpireScript::Instance().pitchContact, Vec3{0});
 }
 
-TEST_F(DeliveryTest, BowledBringsInTheNextBatsmanAndTheStumpsStayDownUntilHisFirstBall) {
+TEST_F(DeliveryTest, BowledBringsInTheNextBatsman) {
     StartMatch();
     RemoveStriker();
-    const Stumps& stumps = *FindByName("StrikersStumps")->Get<WicketsScript>();
     Bowl(kAtTheStumps);
-    Await([] { return Referee().BallByBall().back().dismissal == Dismissal::Bowled; },
-          "the wicket to be scored");
-    EXPECT_EQ(stumps.WicketState(), Stumps::WICKETSTATE::BROKEN);
     EXPECT_EQ(FinishDelivery().dismissal, Dismissal::Bowled);
-    EXPECT_EQ(stumps.WicketState(), Stumps::WICKETSTATE::NORMAL);
     EXPECT_EQ(LineUp().a, 2);
     EXPECT_EQ(Game().ducks, 1);
 
