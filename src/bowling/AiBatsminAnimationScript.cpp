@@ -4,6 +4,7 @@
 #include "bowling/SwingTargetScript.h"
 #include "bowling/TouchBowlingScript.h"
 #include "match/EventManager.h"
+#include "match/UmpireScript.h"
 #include "platform/animation/AimSolver.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
@@ -36,6 +37,8 @@ constexpr double kRelaxSeconds = 0.3;
 constexpr double kWindedSeconds = 5;
 constexpr float kLongReactionSeconds = 4;
 constexpr float kShortReactionSeconds = 2;
+/// The running stops as the finger goes up and leaves him standing; he takes it in a beat later.
+constexpr double kLbwReactionSeconds = 0.3;
 constexpr int kUsualRestPercent = 67; // of his strokes are followed by the first of his two idle poses
 
 } // namespace
@@ -49,6 +52,7 @@ void AiBatsminAnimationScript::Start() {
 
 void AiBatsminAnimationScript::Enable() {
     Listen(EventManager::CutScene, &AiBatsminAnimationScript::StartBumbedScene);
+    Listen(UmpireScript::OutLBW, &AiBatsminAnimationScript::StartOutLbw);
     // The next delivery kills a look-around, which must not leave the player waiting.
     Listen(EventManager::NextDelivery, &AiBatsminAnimationScript::StopObserving);
 }
@@ -248,6 +252,16 @@ Routine AiBatsminAnimationScript::BumbedScene(bool takesItHard) {
     co_await Seconds{cutTime + 1};
     AnimComp->SetLayerWeight(0);
     SetAiBatState(Whole::BETWEENSHOTS);
+}
+
+void AiBatsminAnimationScript::StartOutLbw() {
+    StartRoutine(OutLbw());
+}
+
+/// Given out leg before, he drops his head as he would when bowled, rather than stand as if nothing happened.
+Routine AiBatsminAnimationScript::OutLbw() {
+    co_await Seconds{kLbwReactionSeconds};
+    StartBumbed();
 }
 
 void AiBatsminAnimationScript::StartFallover() {

@@ -94,7 +94,7 @@ public:
     void Play(AiStroke stroke);
     void Run();
 
-    /// He has been bowled.
+    /// He has been bowled, or given out leg before.
     void StartBumbed();
     /// The ball has hit him.
     void StartFallover();
@@ -125,6 +125,8 @@ private:
 
     void StartBumbedScene();
     Routine BumbedScene(bool takesItHard);
+    void StartOutLbw();
+    Routine OutLbw();
     Routine FallOver();
 
     // AiBatsminAnimationScriptStrokes.cpp
