@@ -11,6 +11,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 
 namespace dm::benchmark {
 namespace {
@@ -32,6 +33,13 @@ double Mebibytes(const std::string& label) {
     for (std::string word; status >> word;)
         if (word == label) status >> kibibytes;
     return kibibytes / 1024;
+}
+
+/// What the allocator has handed out and not had back. Unlike the resident size it leaves out the driver's
+/// own mappings, which come and go with the pictures drawn.
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 WindowOptions UncappedWindow() {
@@ -87,6 +95,7 @@ LongRun TwentyMatches() {
 
     double slowestLoad = 0;
     double settled = 0;
+    double settledHeap = 0;
     for (int match = 0; match < kVenueCount + kMatches; ++match) {
         Friendly friendly = Friendly::Draw(bot, Duty::Both);
         friendly.venue = match % kVenueCount;
@@ -100,9 +109,12 @@ LongRun TwentyMatches() {
         PlayInnings(bot);
         Engine::Current().LoadScene("Menu");
         window.Present();
-        if (match + 1 == kVenueCount) settled = Mebibytes("VmRSS:");
+        if (match + 1 == kVenueCount) {
+            settled = Mebibytes("VmRSS:");
+            settledHeap = HeapMebibytes();
+        }
     }
-    return {slowestLoad, Mebibytes("VmHWM:"), Mebibytes("VmRSS:") - settled};
+    return {slowestLoad, Mebibytes("VmHWM:"), Mebibytes("VmRSS:") - settled, HeapMebibytes() - settledHeap};
 }
 
 } // namespace dm::benchmark

@@ -17,7 +17,8 @@ FrameCost MatchFrame(int venue);
 struct LongRun {
     double slowestLoadSeconds; ///< of a match scene, up to its first picture
     double peakMebibytes;
-    double growthMebibytes; ///< over the twenty matches, once every venue has been seen
+    double growthMebibytes;     ///< over the twenty matches, once every venue has been seen
+    double heapGrowthMebibytes; ///< of that, in what the game itself holds allocated
 };
 LongRun TwentyMatches();
 

@@ -40,6 +40,7 @@ bool Measure(std::optional<double> firstFrame, std::optional<double> cleanBuild)
     const LongRun run = TwentyMatches();
     table.AtMost("Peak memory (MiB)", run.peakMebibytes, 200);
     table.AtMost("Growth over 20 matches (MiB)", run.growthMebibytes, 5);
+    Table::Note("  of it in the game's own allocations (MiB)", run.heapGrowthMebibytes);
     table.AtMost("Slowest load of a match scene (s)", run.slowestLoadSeconds, 1);
 
     const FrameCost day = MatchFrame(0);
