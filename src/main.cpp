@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/device/Host.h"
+#include "platform/device/Memory.h"
 #include "platform/device/WindowSize.h"
 #include "scenes/Scenes.h"
 
@@ -66,6 +67,7 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    dm::KeepLargeBlocksOffTheHeap();
     try {
         Options options;
         CLI::App commandLine{"Dunmarrow: swipe to bat, swipe to bowl.", "dunmarrow"};

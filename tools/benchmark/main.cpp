@@ -1,5 +1,6 @@
 #include "benchmark/Measures.h"
 
+#include "platform/device/Memory.h"
 #include "state/Venues.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +58,7 @@ bool Measure(std::optional<double> firstFrame, std::optional<double> cleanBuild)
 } // namespace
 
 int main(int argc, char** argv) {
+    dm::KeepLargeBlocksOffTheHeap();
     try {
         std::optional<double> firstFrame;
         std::optional<double> cleanBuild;
