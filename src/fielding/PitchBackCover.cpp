@@ -53,8 +53,9 @@ Routine PitchBackCover::NonStrikeRunCall() {
     co_await Seconds{kLookSeconds};
     if (!ball) co_return;
     EventManager::Instance().StartRunOption();
-    CallRun(ballSpeed >= kSafeSpeed &&
-            SquaredLength(ball->Position() - Object().Position()) >= kSafeSquaredDistance);
+    // The zone stands tall over the pitch, so the ball is measured along the ground from its foot.
+    const Vec3 fromFoot = Flat(ball->Position() - Object().Position());
+    CallRun(ballSpeed >= kSafeSpeed && SquaredLength(fromFoot) >= kSafeSquaredDistance);
 }
 
 void PitchBackCover::LookBackCam() {

@@ -1,12 +1,17 @@
 #include "fielding/Fielding.h"
 
+#include "batting/BatsminCall.h"
+#include "batting/NonStrikeAnimScript.h"
 #include "batting/RunBetweenWickets.h"
 #include "bowler/BowlerRunUpScript.h"
 #include "fielding/FieldPlacings.h"
 #include "fielding/PlacedFielder.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
 #include "support/MatchTest.h"
+
+#include <fmt/format.h>
 
 namespace dm::test {
 namespace {
@@ -267,6 +272,35 @@ TEST_F(FieldingTest, ARunDoesNotMakeTheBowlerForgetTheBallInHisHand) {
     AwaitThrow();
     EXPECT_TRUE(Referee().groundHit);
     FinishDelivery();
+}
+
+TEST_F(FieldingTest, TheNonStrikerCallsARunOnlyForAQuickBallThatHasGoneWellBehindTheStriker) {
+    using State = NonStrikeAnimScript::NSBATSMINSTATE;
+    const BatsminCall& call = *FindByTag<BatsminCall>("BatsminCallTag");
+    const NonStrikeAnimScript& partner = *FindByTag<NonStrikeAnimScript>("NonStrikeBatTag");
+    const Vec3 foot = Flat(FindByName("PitchBack")->Position());
+    const struct {
+        float entrySpeed;
+        float lies; ///< along the ground from the foot of the zone behind the striker, 0.7 s after entry
+        State state;
+        const Sprite& picture;
+    } cases[] = {{12, 8.9F, State::NORUN, call.no},
+                 {12, 9.0F, State::YESRUN, call.yes},
+                 {9, 9.0F, State::NORUN, call.no}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("entered at {} m/s, lies {} m away", c.entrySpeed, c.lies));
+        Await([&] { return !call.callImg->IsEnabled(); }, "the last call to go", 3);
+        const Ref<Body> ball = Strike();
+        ball->Object().SetPosition(foot + kUp * 0.3F);
+        ball->velocity = kRight * c.entrySpeed;
+        Tick(2);
+        ball->Object().SetPosition(foot + Vec3{c.lies, kOnTheGrass, 0});
+        ball->velocity = Vec3{0};
+        Await([&] { return call.callImg->IsEnabled(); }, "the call", 1);
+        EXPECT_EQ(partner.NonStrikeState(), c.state);
+        EXPECT_EQ(call.callImg->sprite.Name(), c.picture.Name());
+        FinishDelivery();
+    }
 }
 
 TEST_F(FieldingTest, APauseInAChaseChangesNothing) {
