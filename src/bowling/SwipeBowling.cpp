@@ -60,7 +60,7 @@ OverPlan SwipeBowling::ChooseOver() {
 void SwipeBowling::OverComplete() {
     lengthIndicator->StartHideDilDir();
     GameManager& game = GameManager::Instance();
-    if (overStartScore >= game.currentTotal) ++game.maidenOvers;
+    if (overStartScore >= game.currentTotal && game.BooksCareerRecords()) ++game.maidenOvers;
 }
 
 void SwipeBowling::PrepareBall() {

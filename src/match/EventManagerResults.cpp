@@ -149,8 +149,9 @@ void EventManager::BookBowling(bool ranked) {
 
 void EventManager::BookBatting() {
     GameManager& game = GameManager::Instance();
-    // A challenge's innings is played by the player's batsmen, so it counts in their records as well.
     for (const int score : batsminScores) BookBattingMilestone(score);
+    if (!game.BooksCareerRecords()) return;
+
     if (game.currentTotal > game.BestTotal) {
         game.BestTotal = game.currentTotal;
         game.BestTotalText = game.team;
@@ -166,7 +167,7 @@ void EventManager::BookBattingMilestone(int score) {
     if (score < scoring::kFifty) return;
     GameManager& game = GameManager::Instance();
     const bool hundred = score >= scoring::kHundred;
-    ++(hundred ? game.Hundreds : game.fifties);
+    if (game.BooksCareerRecords()) ++(hundred ? game.Hundreds : game.fifties);
     if (!game.friendly)
         AddRank((hundred ? kHundredRank : kFiftyRank) - rewards::BaseFor(MatchTerms()).deduction);
     ReportMilestone(hundred);

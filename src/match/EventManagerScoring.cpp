@@ -127,7 +127,7 @@ void EventManager::CreditWicket(scoring::Delivery& delivery) {
 
     delivery.duck = batsminScores.at(scoring::NonStrikerLeaves(delivery) ? b : a) == 0;
     uiScript->duck = delivery.duck;
-    if (delivery.duck && !delivery.playerBowling) ++game.ducks;
+    if (delivery.duck && !delivery.playerBowling && game.BooksCareerRecords()) ++game.ducks;
 
     if (!delivery.playerBowling || !IsBowlersWicket(delivery.dismissal)) return;
     ++bowlerWicks.at(bowlerScript->bowlerNo);

@@ -34,6 +34,9 @@ public:
 
     /// The flag that says whether a cup of this kind has been started.
     bool& CupInProgress(CupMode mode);
+    /// A challenge pays its points, stars and achievements, but it starts from a preset score, so it leaves
+    /// the career's bests, ducks, fifties, hundreds and maidens as they were.
+    bool BooksCareerRecords() const { return !miniGame; }
 
     // Settings.
     bool gameVibration = true;

@@ -320,7 +320,7 @@ TEST_F(BottlesTest, WildBallsEachEndOnceAndScoreNothing) {
     EXPECT_TRUE(Referee().resultChecked);
     EXPECT_EQ(Standing().size(), 7U);
     EXPECT_EQ(Game().currentTotal, 0);
-    EXPECT_EQ(Game().maidenOvers, 1);
+    EXPECT_EQ(Game().maidenOvers, 0) << "a challenge is no match for the career's records";
 }
 
 } // namespace

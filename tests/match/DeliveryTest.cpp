@@ -148,15 +148,6 @@ TEST_F(DeliveryTest, BowledBringsInTheNextBatsman) {
     EXPECT_EQ(Camera::Drawn(), Referee().MainCam);
 }
 
-TEST_F(DeliveryTest, ADuckInAChallengeIsACareerDuck) {
-    Game().miniGame = UnlockScript::Instance().survivalL1 = true;
-    StartMatch();
-    RemoveStriker();
-    Bowl(kAtTheStumps);
-    EXPECT_EQ(FinishDelivery().dismissal, Dismissal::Bowled);
-    EXPECT_EQ(Game().ducks, 1);
-}
-
 TEST_F(DeliveryTest, LbwIsGivenOnlyForABallThatPitchedInLine) {
     StartMatch();
     Bowl({.x = -0.2F, .z = -7, .speed = 22, .variation = DeliveryVariation::OffBreak, .strength = 1.2F});

@@ -1,9 +1,14 @@
 #include "batting/Batsmin.h"
 #include "platform/ui/Inspect.h"
+#include "playtest/Menu.h"
 #include "state/DataManager.h"
+#include "state/Teams.h"
 #include "state/UnlockScript.h"
 #include "support/MatchTest.h"
+#include "support/SavedFiles.h"
 #include "tournaments/ButtonFunctions.h"
+
+#include <tuple>
 
 namespace dm::test {
 namespace {
@@ -14,6 +19,29 @@ protected:
         Bowl();
         Hit({38, 12, 0});
         FinishDelivery();
+    }
+
+    static Batsmin& LineUp() { return *FindByTag<Batsmin>("BatsminTag"); }
+
+    /// The striker, on 95, hits a six with his partner on 50.
+    void HitAHundredBesideAFifty() {
+        Referee().batsminScores.at(LineUp().a) = 95;
+        Referee().batsminScores.at(LineUp().b) = 50;
+        HitASix();
+    }
+
+    void BowlTheStrikerOut() {
+        RemoveStriker();
+        Bowl(kAtTheStumps);
+        ASSERT_EQ(FinishDelivery().dismissal, Dismissal::Bowled);
+    }
+
+    /// Bowls the rest of the innings, which scores nothing more.
+    void PlayOut() {
+        while (!Referee().resultChecked) {
+            Bowl();
+            FinishDelivery();
+        }
     }
 };
 
@@ -59,7 +87,7 @@ TEST_F(ResultTest, TheFirstInningsCarriesItsTotalAndItsPointsToTheResult) {
     EXPECT_EQ(Game().fivers, 1);
 }
 
-TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndCountsInTheBattingRecords) {
+TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevel) {
     UnlockScript& progress = UnlockScript::Instance();
     progress.superSixesL1 = true;
     progress.sixesStars = 3;
@@ -76,8 +104,42 @@ TEST_F(ResultTest, AChallengeRaisesOnlyItsOwnLevelAndCountsInTheBattingRecords) 
     EXPECT_EQ(progress.sixesStarsL2, 0);
     EXPECT_EQ(Game().aPoints, 125);
     EXPECT_EQ(Game().winLose, "");
-    EXPECT_EQ(Game().bestScore, 6);
-    EXPECT_EQ(Game().BestTotal, 6);
+}
+
+TEST_F(ResultTest, AChallengePaysButLeavesTheCareerRecordsToTheMatchesAfterIt) {
+    // SURVIVAL level 1 from the menu, where the last pair is in.
+    enum class Attempt { OutFirstBall, OutAfterAHundred, SeenOut };
+    playtest::Bot player{{}};
+    engine->LoadScene("Menu");
+    playtest::menu::AwaitMain(player);
+    for (const Attempt attempt : {Attempt::OutFirstBall, Attempt::OutAfterAHundred, Attempt::SeenOut}) {
+        playtest::menu::StartChallenge(player, "SURVIVAL", 1);
+        TapPlay();
+        if (attempt != Attempt::OutFirstBall) HitAHundredBesideAFifty();
+        if (attempt != Attempt::SeenOut) BowlTheStrikerOut();
+        PlayOut();
+        playtest::menu::LeaveResult(player);
+    }
+    const SaveData career = Saved(SaveFile::Stats);
+    for (const char* record : {"BestTotal", "bestScore", "ducks", "fifties", "Hundreds", "maidens"})
+        EXPECT_EQ(career.Get<int>(record), 0) << record;
+    EXPECT_EQ(career.Get<std::string>("bestBatsminName"), "");
+    EXPECT_GT(career.Get<int>("rankScore"), 0);
+    EXPECT_EQ(Saved(SaveFile::MiniGames).Get<int>("survivalStars"), 3);
+
+    // A friendly after it, with the menu's first offer of teams, overs and venue.
+    playtest::menu::SetUpFriendly(player);
+    player.Tap("Bat only");
+    playtest::menu::StartMatch(player);
+    TapPlay();
+    BowlTheStrikerOut();
+    const int striker = LineUp().a;
+    HitAHundredBesideAFifty();
+    PlayOut();
+    EXPECT_EQ(std::tuple(Game().BestTotal, Game().BestTotalText), std::tuple(6, Game().team));
+    EXPECT_EQ(Game().bestScore, 101);
+    EXPECT_EQ(Game().bestBatsminName, FindByTag<Teams>("TeamsTag")->Batters.at(std::size_t(striker)).name);
+    EXPECT_EQ(std::tuple(Game().ducks, Game().fifties, Game().Hundreds), std::tuple(1, 1, 1));
 }
 
 TEST_F(ResultTest, ASuperOverStartsCleanAfterTheSideWasBowledOut) {

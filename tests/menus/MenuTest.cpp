@@ -18,6 +18,7 @@
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "state/UnlockScript.h"
+#include "support/SavedFiles.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -129,15 +130,6 @@ protected:
     /// The number in a line such as "+140 Awesome points".
     static int NumberIn(std::string_view path) { return std::stoi(ReadText(path)); }
     static std::string Points(int points) { return fmt::format("{:06}", points); }
-
-    /// The record in that file, as the game would read it back.
-    static SaveData Saved(SaveFile file) {
-        const Result<Bytes> bytes = DataManager::Instance().folder.Read(FileName(file));
-        if (!bytes) throw std::runtime_error(FileName(file) + " is missing");
-        Result<SaveData> record = SaveData::DecodeAs(file, *bytes);
-        if (!record) throw std::runtime_error(record.Error());
-        return *record;
-    }
 
     void PickTeams() {
         bot->Tap("Main/Friendly");
